@@ -1,0 +1,677 @@
+#include "engine/content/Content.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+namespace {
+int line_of(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
+
+std::string node_kind(const YAML::Node& n) {
+  switch (n.Type()) {
+    case YAML::NodeType::Null: return "nothing";
+    case YAML::NodeType::Scalar: return "\"" + n.Scalar() + "\"";
+    case YAML::NodeType::Sequence: return "a list";
+    case YAML::NodeType::Map: return "a map";
+    default: return "something undefined";
+  }
+}
+}  // namespace
+
+// Reads one file's YAML into descriptions, collecting every error it finds.
+class ContentParser {
+ public:
+  ContentParser(Content& content, std::string file) : content_(content), reg_(content.registry_), file_(std::move(file)) {}
+
+  std::vector<ContentError> errors;
+
+  void fail(const YAML::Node& n, const std::string& msg) { errors.emplace_back(file_, line_of(n), msg); }
+  void fail_line(int line, const std::string& msg) { errors.emplace_back(file_, line, msg); }
+
+  bool number(const YAML::Node& n, double& out) {
+    if (!n.IsScalar()) return false;
+    const std::string& s = n.Scalar();
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+  }
+
+  bool boolean(const YAML::Node& n, bool& out) {
+    if (!n.IsScalar()) return false;
+    const std::string& s = n.Scalar();
+    if (s == "true" || s == "True" || s == "yes" || s == "on") return out = true, true;
+    if (s == "false" || s == "False" || s == "no" || s == "off") return out = false, true;
+    return false;
+  }
+
+  bool vec(const YAML::Node& n, std::size_t count, Vec3& out) {
+    if (!n.IsSequence() || n.size() != count) return false;
+    double v[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < count; ++i)
+      if (!number(n[i], v[i])) return false;
+    out = {float(v[0]), float(v[1]), float(v[2])};
+    return true;
+  }
+
+  // Converts a YAML value to a value of the field type; false (with an
+  // error) when it does not fit.
+  bool convert(const YAML::Node& n, const FieldType& t, Value& out, const std::string& what) {
+    auto expected = [&] {
+      fail(n, what + ": expected " + t.describe(&reg_) + ", found " + node_kind(n));
+      return false;
+    };
+    switch (t.kind) {
+      case FieldKind::Bool: {
+        bool b;
+        if (!boolean(n, b)) return expected();
+        out = Value(b);
+        return true;
+      }
+      case FieldKind::Int: {
+        double d;
+        if (!number(n, d) || d != static_cast<double>(static_cast<long long>(d))) return expected();
+        out = Value(d);
+        return true;
+      }
+      case FieldKind::Float: {
+        double d;
+        if (!number(n, d)) return expected();
+        out = Value(d);
+        return true;
+      }
+      case FieldKind::String:
+        if (n.IsNull()) {
+          out = Value(std::string());
+          return true;
+        }
+        if (!n.IsScalar()) return expected();
+        out = Value(n.Scalar());
+        return true;
+      case FieldKind::Vec2: {
+        Vec3 v;
+        if (!vec(n, 2, v)) return expected();
+        out = Value(v);
+        return true;
+      }
+      case FieldKind::Vec3: {
+        Vec3 v;
+        if (!vec(n, 3, v)) return expected();
+        out = Value(v);
+        return true;
+      }
+      case FieldKind::Quat: {
+        Vec3 v;
+        if (!vec(n, 3, v)) return expected();
+        out = Value(Quat::euler(v));
+        return true;
+      }
+      case FieldKind::Color: {
+        Color c;
+        if (n.IsScalar() && parse_hex_color(n.Scalar().c_str(), c)) {
+          out = Value(c);
+          return true;
+        }
+        if (n.IsSequence() && (n.size() == 3 || n.size() == 4)) {
+          double v[4] = {1, 1, 1, 1};
+          for (std::size_t i = 0; i < n.size(); ++i)
+            if (!number(n[i], v[i])) return expected();
+          out = Value(Color{float(v[0]), float(v[1]), float(v[2]), float(v[3])});
+          return true;
+        }
+        return expected();
+      }
+      case FieldKind::Key: {
+        if (!n.IsScalar() || !key_from_name(n.Scalar())) return expected();
+        out = Value(n.Scalar());
+        return true;
+      }
+      case FieldKind::LayerMask: {
+        if (n.IsScalar() && (n.Scalar() == "everything" || n.Scalar() == "nothing")) {
+          out = Value(n.Scalar() == "everything" ? double(0xFFFFFFFFu) : 0.0);
+          return true;
+        }
+        if (!n.IsSequence()) return expected();
+        ValueList l;
+        for (auto e : n) {
+          double d;
+          if (!number(e, d) || d < 0 || d > 31 || d != double(int(d))) return expected();
+          l.emplace_back(d);
+        }
+        out = Value(std::move(l));
+        return true;
+      }
+      case FieldKind::Object:
+      case FieldKind::Component:
+        if (n.IsNull()) {
+          out = Value();
+          return true;
+        }
+        if (!n.IsScalar() || n.Scalar().empty()) return expected();
+        out = Value(RefPath{n.Scalar(), line_of(n)});
+        refs_.push_back({&t, n.Scalar(), line_of(n), what});
+        return true;
+      case FieldKind::List: {
+        if (n.IsNull()) {
+          out = Value(ValueList{});
+          return true;
+        }
+        if (!n.IsSequence()) return expected();
+        ValueList l;
+        bool ok = true;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+          Value e;
+          if (!convert(n[i], *t.element, e, what + "[" + std::to_string(i) + "]")) ok = false;
+          l.push_back(std::move(e));
+        }
+        out = Value(std::move(l));
+        return ok;
+      }
+    }
+    return expected();
+  }
+
+  void fields_of(const YAML::Node& map, const ClassInfo& cls, ComponentDesc& cd, bool allow_enabled) {
+    if (map.IsNull()) return;
+    if (!map.IsMap()) {
+      fail(map, cls.name + ": expected a map of fields, found " + node_kind(map));
+      return;
+    }
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      std::string key = it->first.as<std::string>("");
+      if (allow_enabled && key == "enabled") {
+        bool b;
+        if (!boolean(it->second, b)) fail(it->second, "enabled: expected true or false");
+        else cd.enabled = b;
+        continue;
+      }
+      const FieldInfo* f = cls.field(key);
+      if (!f) {
+        fail(it->first, "unknown field \"" + key + "\" of " + cls.name + known_fields(cls));
+        continue;
+      }
+      if (!f->scene) {
+        fail(it->first, "\"" + key + "\" of " + cls.name + " is state kept by the behaviour, not a scene field");
+        continue;
+      }
+      FieldSetting s;
+      s.field = f;
+      s.line = line_of(it->second);
+      if (convert(it->second, f->type, s.value, cls.name + "." + key)) cd.fields.push_back(std::move(s));
+    }
+  }
+
+  std::string known_fields(const ClassInfo& cls) {
+    std::string s;
+    for (auto& f : cls.fields)
+      if (f.scene) s += (s.empty() ? "" : ", ") + f.name;
+    return s.empty() ? " (it has no scene fields)" : " (expected one of: " + s + ")";
+  }
+
+  void component(const YAML::Node& n, ObjectDesc& od, const std::string& obj_path) {
+    if (!n.IsMap()) {
+      fail(n, "a component: expected a map such as {behaviour: Name} or {collider: {...}}, found " + node_kind(n));
+      return;
+    }
+    ComponentDesc cd;
+    cd.line = line_of(n);
+    if (n["behaviour"]) {
+      std::string name = n["behaviour"].as<std::string>("");
+      const ClassInfo* cls = reg_.find(name);
+      if (!cls || !cls->is_behaviour) {
+        fail(n["behaviour"], "unknown behaviour \"" + name + "\"");
+        return;
+      }
+      cd.cls = cls;
+      for (auto it = n.begin(); it != n.end(); ++it) {
+        std::string key = it->first.as<std::string>("");
+        if (key == "behaviour") continue;
+        if (key == "fields") fields_of(it->second, *cls, cd, false);
+        else if (key == "enabled") {
+          bool b;
+          if (!boolean(it->second, b)) fail(it->second, "enabled: expected true or false");
+          else cd.enabled = b;
+        } else {
+          fail(it->first, "unknown key \"" + key + "\" of a behaviour (expected fields or enabled)");
+        }
+      }
+      od.components.push_back(std::move(cd));
+      return;
+    }
+    if (n.size() != 1) {
+      fail(n, "a component: expected one key naming its kind (behaviour, collider, camera, ...)");
+      return;
+    }
+    auto it = n.begin();
+    std::string key = it->first.as<std::string>("");
+    const ClassInfo* cls = reg_.find_scene_key(key);
+    if (!cls) {
+      fail(it->first, "unknown component \"" + key + "\"" + known_components());
+      return;
+    }
+    cd.cls = cls;
+    fields_of(it->second, *cls, cd, true);
+    od.components.push_back(std::move(cd));
+    (void)obj_path;
+  }
+
+  std::string known_components() {
+    std::string s;
+    for (auto& c : reg_.classes())
+      if (!c->scene_key.empty()) s += (s.empty() ? "" : ", ") + c->scene_key;
+    return " (expected behaviour" + (s.empty() ? std::string() : ", " + s) + ")";
+  }
+
+  void object(const YAML::Node& n, ObjectDesc& od, const std::string& parent_path) {
+    if (!n.IsMap()) {
+      fail(n, "an object: expected a map with at least a name, found " + node_kind(n));
+      return;
+    }
+    od.line = line_of(n);
+    std::string template_root;
+    // A template placed in the scene: start from a copy of it.
+    if (auto t = n["template"]) {
+      std::string path = t.as<std::string>("");
+      const TemplateDesc* td = content_.find_template(path);
+      if (!td) {
+        fail(t, "no resource template at \"" + path + "\"");
+        return;
+      }
+      int line = od.line;
+      od = td->root;
+      od.line = line;
+      template_root = od.name;
+    }
+    if (!n["name"] && od.name.empty()) {
+      fail(n, "an object: expected a name");
+      return;
+    }
+    if (auto nm = n["name"]) od.name = nm.as<std::string>("");
+    if (od.name.find('/') != std::string::npos) fail(n["name"], "an object name cannot hold '/'");
+    std::string path = parent_path.empty() ? od.name : parent_path + "/" + od.name;
+    if (!template_root.empty()) rebase(od, template_root, path);
+    for (auto it = n.begin(); it != n.end(); ++it) {
+      std::string key = it->first.as<std::string>("");
+      const YAML::Node& v = it->second;
+      Vec3 p;
+      bool b;
+      double d;
+      if (key == "name" || key == "template") continue;
+      if (key == "tag") {
+        if (!v.IsScalar()) fail(v, "tag: expected text");
+        else od.tag = v.Scalar();
+      } else if (key == "layer") {
+        if (!number(v, d) || d < 0 || d > 31 || d != double(int(d))) fail(v, "layer: expected a whole number 0..31");
+        else od.layer = int(d);
+      } else if (key == "active") {
+        if (!boolean(v, b)) fail(v, "active: expected true or false");
+        else od.active = b;
+      } else if (key == "keep_alive") {
+        if (!boolean(v, b)) fail(v, "keep_alive: expected true or false");
+        else od.keep_alive = b;
+      } else if (key == "position") {
+        if (!vec(v, 3, p)) fail(v, "position: expected [x, y, z]");
+        else od.position = p;
+      } else if (key == "rotation") {
+        if (!vec(v, 3, p)) fail(v, "rotation: expected Euler degrees [x, y, z]");
+        else od.rotation = Quat::euler(p);
+      } else if (key == "scale") {
+        if (number(v, d)) od.scale = {float(d), float(d), float(d)};
+        else if (!vec(v, 3, p)) fail(v, "scale: expected [x, y, z] or one number");
+        else od.scale = p;
+      } else if (key == "components") {
+        if (!v.IsSequence()) {
+          fail(v, "components: expected a list");
+          continue;
+        }
+        for (auto c : v) component(c, od, path);
+      } else if (key == "children") {
+        if (!v.IsSequence()) {
+          fail(v, "children: expected a list of objects");
+          continue;
+        }
+        for (auto c : v) {
+          ObjectDesc child;
+          object(c, child, path);
+          od.children.push_back(std::move(child));
+        }
+      } else if (const ClassInfo* cls = reg_.find_scene_key(key)) {
+        // Shorthand: an object-level key that names a component kind (shape, rect).
+        ComponentDesc cd;
+        cd.cls = cls;
+        cd.line = line_of(v);
+        fields_of(v, *cls, cd, true);
+        od.components.push_back(std::move(cd));
+      } else {
+        fail(it->first, "unknown key \"" + key +
+                            "\" of an object (expected name, tag, layer, active, keep_alive, position, rotation, "
+                            "scale, template, components, children or a component kind)");
+      }
+    }
+  }
+
+  // After the whole file: every reference names an object of the file, and a
+  // component reference an object that carries such a component.
+  void check_references(const std::vector<ObjectDesc>& roots) {
+    for (auto& r : refs_) {
+      std::string path = r.path;
+      std::string type;
+      auto hash = path.find('#');
+      if (hash != std::string::npos) {
+        type = path.substr(hash + 1);
+        path = path.substr(0, hash);
+      }
+      const ObjectDesc* od = find_desc(roots, path);
+      if (!od) {
+        fail_line(r.line, r.what + ": no object at \"" + path + "\" in this file (expected an object path such as Root/Child)");
+        continue;
+      }
+      if (r.type->kind != FieldKind::Component) continue;
+      bool found = false;
+      for (auto& c : od->components) {
+        if (!type.empty() && c.cls->name != type) continue;
+        Component* probe = content_.probe(*c.cls);
+        if (probe && r.type->cast(probe)) {
+          found = true;
+          break;
+        }
+      }
+      if (!found)
+        fail_line(r.line, r.what + ": \"" + path + "\" carries no " +
+                              (type.empty() ? component_name(*r.type) : type) + " component");
+    }
+  }
+
+  std::string component_name(const FieldType& t) {
+    const ClassInfo* ci = t.component ? reg_.find(*t.component) : nullptr;
+    return ci ? ci->name : "such";
+  }
+
+  // A template copied into a scene under another path: its references to
+  // its own objects follow it.
+  static void rebase_value(Value& v, const std::string& from, const std::string& to) {
+    if (auto* r = v.get_if<RefPath>()) {
+      const std::string& p = r->path;
+      if (p == from || (p.size() > from.size() && p.compare(0, from.size(), from) == 0 &&
+                        (p[from.size()] == '/' || p[from.size()] == '#')))
+        v = Value(RefPath{to + p.substr(from.size()), r->line});
+    } else if (auto* l = v.get_if<ValueList>()) {
+      ValueList copy = *l;
+      for (auto& e : copy) rebase_value(e, from, to);
+      v = Value(std::move(copy));
+    }
+  }
+  static void rebase(ObjectDesc& od, const std::string& from, const std::string& to) {
+    for (auto& c : od.components)
+      for (auto& f : c.fields) rebase_value(f.value, from, to);
+    for (auto& ch : od.children) rebase(ch, from, to);
+  }
+
+  static const ObjectDesc* find_desc(const std::vector<ObjectDesc>& roots, const std::string& path) {
+    std::string_view rest = path;
+    const std::vector<ObjectDesc>* level = &roots;
+    const ObjectDesc* cur = nullptr;
+    while (true) {
+      auto slash = rest.find('/');
+      std::string_view part = rest.substr(0, slash);
+      cur = nullptr;
+      for (auto& o : *level)
+        if (o.name == part) {
+          cur = &o;
+          break;
+        }
+      if (!cur) return nullptr;
+      if (slash == std::string_view::npos) return cur;
+      rest.remove_prefix(slash + 1);
+      level = &cur->children;
+    }
+  }
+
+  struct PendingRef {
+    const FieldType* type;
+    std::string path;
+    int line;
+    std::string what;
+  };
+  Content& content_;
+  const Registry& reg_;
+  std::string file_;
+  std::vector<PendingRef> refs_;
+};
+
+// ------------------------------------------------------------------------
+
+const Value* SceneDesc::setting(std::string_view key) const {
+  auto it = settings.find(std::string(key));
+  return it == settings.end() ? nullptr : &it->second;
+}
+
+Content::Content(const Registry& registry) : registry_(registry) {}
+Content::~Content() = default;
+
+Component* Content::probe(const ClassInfo& cls) const {
+  auto it = probes_.find(&cls);
+  if (it != probes_.end()) return it->second.get();
+  std::unique_ptr<Component> c;
+  if (cls.create) c = cls.create();
+  Component* raw = c.get();
+  probes_[&cls] = std::move(c);
+  return raw;
+}
+
+namespace {
+bool read_file(const std::filesystem::path& p, std::string& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+std::vector<std::filesystem::path> yaml_files(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> out;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return out;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec) && (it->path().extension() == ".yaml" || it->path().extension() == ".yml"))
+      out.push_back(it->path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool parse_yaml(const std::string& text, const std::string& file, YAML::Node& out, std::vector<ContentError>& errs) {
+  try {
+    out = YAML::Load(text);
+    return true;
+  } catch (const YAML::Exception& e) {
+    errs.emplace_back(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
+    return false;
+  }
+}
+
+Value setting_value(const YAML::Node& n) {
+  if (n.IsScalar()) {
+    const std::string& s = n.Scalar();
+    char* end = nullptr;
+    double d = std::strtod(s.c_str(), &end);
+    if (!s.empty() && end && *end == '\0') return Value(d);
+    if (s == "true") return Value(true);
+    if (s == "false") return Value(false);
+    return Value(s);
+  }
+  if (n.IsSequence()) {
+    ValueList l;
+    for (auto e : n) l.push_back(setting_value(e));
+    if (l.size() == 3 && l[0].is<double>() && l[1].is<double>() && l[2].is<double>())
+      return Value(Vec3{float(l[0].number()), float(l[1].number()), float(l[2].number())});
+    return Value(std::move(l));
+  }
+  return Value();
+}
+}  // namespace
+
+bool Content::add_scene_text(const std::string& text, const std::string& file) {
+  YAML::Node doc;
+  if (!parse_yaml(text, file, doc, errors_)) return false;
+  ContentParser p(*this, file);
+  auto scene = std::make_unique<SceneDesc>();
+  scene->file = file;
+  if (!doc.IsMap()) {
+    p.fail(doc, "a scene file: expected a map with scene: and objects:");
+  } else {
+    if (!doc["scene"] || !doc["scene"].IsScalar()) p.fail(doc, "a scene file: expected \"scene: Name\"");
+    else scene->name = doc["scene"].Scalar();
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      std::string key = it->first.as<std::string>("");
+      if (key == "scene") continue;
+      if (key == "objects") {
+        if (!it->second.IsSequence()) {
+          p.fail(it->second, "objects: expected a list of objects");
+          continue;
+        }
+        scene->objects.reserve(it->second.size());
+        for (auto o : it->second) {
+          ObjectDesc od;
+          p.object(o, od, "");
+          scene->objects.push_back(std::move(od));
+        }
+      } else if (key == "settings") {
+        if (!it->second.IsMap()) {
+          p.fail(it->second, "settings: expected a map");
+          continue;
+        }
+        for (auto s = it->second.begin(); s != it->second.end(); ++s)
+          scene->settings[s->first.as<std::string>("")] = setting_value(s->second);
+      } else {
+        p.fail(it->first, "unknown key \"" + key + "\" of a scene (expected scene, settings or objects)");
+      }
+    }
+    p.check_references(scene->objects);
+  }
+  if (!scene->name.empty() && scene_index_.count(scene->name))
+    p.fail(doc["scene"], "scene \"" + scene->name + "\" is defined twice (also in " + scene_index_[scene->name]->file + ")");
+  if (!p.errors.empty()) {
+    errors_.insert(errors_.end(), p.errors.begin(), p.errors.end());
+    return false;
+  }
+  scene_index_[scene->name] = scene.get();
+  scenes_.push_back(std::move(scene));
+  return true;
+}
+
+bool Content::add_template_text(const std::string& text, const std::string& file) {
+  YAML::Node doc;
+  if (!parse_yaml(text, file, doc, errors_)) return false;
+  ContentParser p(*this, file);
+  auto t = std::make_unique<TemplateDesc>();
+  t->file = file;
+  if (!doc.IsMap() || !doc["template"] || !doc["template"].IsScalar() || !doc["object"]) {
+    p.fail(doc, "a template file: expected \"template: path\" and \"object: {...}\"");
+  } else {
+    t->path = doc["template"].Scalar();
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      std::string key = it->first.as<std::string>("");
+      if (key != "template" && key != "object")
+        p.fail(it->first, "unknown key \"" + key + "\" of a template (expected template and object)");
+    }
+    p.object(doc["object"], t->root, "");
+    std::vector<ObjectDesc> roots;
+    roots.push_back(t->root);
+    p.check_references(roots);
+    if (template_index_.count(t->path))
+      p.fail(doc["template"], "template \"" + t->path + "\" is defined twice (also in " + template_index_[t->path]->file + ")");
+  }
+  if (!p.errors.empty()) {
+    errors_.insert(errors_.end(), p.errors.begin(), p.errors.end());
+    return false;
+  }
+  template_index_[t->path] = t.get();
+  templates_.push_back(std::move(t));
+  return true;
+}
+
+bool Content::load_scene_file(const std::filesystem::path& file) {
+  std::string text;
+  if (!read_file(file, text)) {
+    errors_.emplace_back(file.string(), 0, "cannot read the file");
+    return false;
+  }
+  return add_scene_text(text, file.string());
+}
+
+bool Content::load_template_file(const std::filesystem::path& file) {
+  std::string text;
+  if (!read_file(file, text)) {
+    errors_.emplace_back(file.string(), 0, "cannot read the file");
+    return false;
+  }
+  return add_template_text(text, file.string());
+}
+
+void Content::load_templates(const std::filesystem::path& dir) {
+  // Templates may place other templates: read them until no more succeed.
+  std::vector<std::filesystem::path> left = yaml_files(dir);
+  while (!left.empty()) {
+    std::vector<std::filesystem::path> failed;
+    auto saved = errors_;
+    std::vector<ContentError> last_errors;
+    for (auto& f : left) {
+      std::size_t before = errors_.size();
+      if (!load_template_file(f)) {
+        failed.push_back(f);
+        last_errors.insert(last_errors.end(), errors_.begin() + long(before), errors_.end());
+      }
+    }
+    errors_ = saved;
+    if (failed.size() == left.size()) {
+      errors_.insert(errors_.end(), last_errors.begin(), last_errors.end());
+      break;
+    }
+    left = std::move(failed);
+  }
+}
+
+void Content::load_scenes(const std::filesystem::path& dir) {
+  for (auto& f : yaml_files(dir)) load_scene_file(f);
+}
+
+void Content::load_folder(const std::filesystem::path& root) {
+  load_templates(root / "templates");
+  load_scenes(root / "scenes");
+}
+
+const SceneDesc* Content::scene(std::string_view name) const {
+  auto it = scene_index_.find(std::string(name));
+  return it == scene_index_.end() ? nullptr : it->second;
+}
+
+const TemplateDesc* Content::find_template(std::string_view path) const {
+  auto it = template_index_.find(std::string(path));
+  return it == template_index_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Content::scene_names() const {
+  std::vector<std::string> out;
+  for (auto& s : scenes_) out.push_back(s->name);
+  return out;
+}
+
+std::vector<std::string> Content::template_paths() const {
+  std::vector<std::string> out;
+  for (auto& t : templates_) out.push_back(t->path);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace engine

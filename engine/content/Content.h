@@ -1,0 +1,109 @@
+#pragma once
+// Scene and template files, parsed and checked against the registry.
+//
+// A scene file holds one scene (`scene: Name`); a template file one resource
+// template (`template: UI/infobox`). Every field value is converted to its
+// registered type when the file is read, and every reference is checked, so
+// that a loaded description always instantiates.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Registry;
+struct ClassInfo;
+struct FieldInfo;
+class Component;
+
+struct FieldSetting {
+  const FieldInfo* field = nullptr;
+  Value value;  // object and component references are RefPath values here
+  int line = 0;
+};
+
+struct ComponentDesc {
+  const ClassInfo* cls = nullptr;
+  bool enabled = true;
+  std::vector<FieldSetting> fields;
+  int line = 0;
+};
+
+struct ObjectDesc {
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+  bool active = true;
+  bool keep_alive = false;
+  Vec3 position{};
+  Quat rotation{};
+  Vec3 scale{1, 1, 1};
+  std::vector<ComponentDesc> components;
+  std::vector<ObjectDesc> children;
+  int line = 0;
+};
+
+struct SceneDesc {
+  std::string name;
+  std::string file;
+  std::vector<ObjectDesc> objects;
+  std::map<std::string, Value> settings;  // scene-wide settings (navigation agent size, ...)
+  const Value* setting(std::string_view key) const;
+};
+
+struct TemplateDesc {
+  std::string path;
+  std::string file;
+  ObjectDesc root;
+};
+
+class Content {
+ public:
+  explicit Content(const Registry& registry);
+  ~Content();
+
+  // Reads `root`/templates and then `root`/scenes (every *.yaml, recursively).
+  // Errors are collected; a file with errors is left out.
+  void load_folder(const std::filesystem::path& root);
+  void load_templates(const std::filesystem::path& dir);
+  void load_scenes(const std::filesystem::path& dir);
+  bool load_scene_file(const std::filesystem::path& file);
+  bool load_template_file(const std::filesystem::path& file);
+  // Parses a scene or template from text; `file` names it in errors.
+  bool add_scene_text(const std::string& text, const std::string& file);
+  bool add_template_text(const std::string& text, const std::string& file);
+
+  const std::vector<ContentError>& errors() const { return errors_; }
+  bool ok() const { return errors_.empty(); }
+  void clear_errors() { errors_.clear(); }
+
+  const SceneDesc* scene(std::string_view name) const;
+  const TemplateDesc* find_template(std::string_view path) const;
+  std::vector<std::string> scene_names() const;
+  std::vector<std::string> template_paths() const;
+  const std::vector<std::unique_ptr<SceneDesc>>& scenes() const { return scenes_; }
+
+  const Registry& registry() const { return registry_; }
+  // A default-made instance of a class, used to check component references.
+  Component* probe(const ClassInfo& cls) const;
+
+ private:
+  friend class ContentParser;
+  const Registry& registry_;
+  std::vector<ContentError> errors_;
+  std::vector<std::unique_ptr<SceneDesc>> scenes_;
+  std::unordered_map<std::string, SceneDesc*> scene_index_;
+  std::vector<std::unique_ptr<TemplateDesc>> templates_;
+  std::unordered_map<std::string, TemplateDesc*> template_index_;
+  mutable std::unordered_map<const ClassInfo*, std::unique_ptr<Component>> probes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The base of everything attached to a scene object: engine components
+// (colliders, cameras, audio sources, UI parts, ...) and game behaviours.
+#include <cstdint>
+
+namespace engine {
+
+class SceneObject;
+class Engine;
+struct ClassInfo;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& object() const { return *object_; }
+  Engine& engine() const;
+  const ClassInfo* info() const { return info_; }
+
+  // Components that can be switched off (behaviours, colliders, renderers,
+  // cameras, ...) honour this flag; others ignore it.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  // Enabled and on an object that is active in the hierarchy.
+  bool active_and_enabled() const;
+  bool destroyed() const { return destroyed_; }
+
+  // Lifecycle hooks. on_create runs once, when the object is first active in
+  // the hierarchy; on_enable/on_disable each time the component becomes or
+  // stops being active and enabled; on_destroy when it or its object goes.
+  virtual void on_create() {}
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class Registry;
+  SceneObject* object_ = nullptr;
+  const ClassInfo* info_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;     // on_create has run
+  bool live_ = false;        // currently counted as active and enabled (on_enable ran)
+  bool destroyed_ = false;
+  std::uint32_t serial_ = 0;  // creation order, the scene order of behaviours
+};
+
+}  // namespace engine

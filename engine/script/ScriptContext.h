@@ -1,0 +1,80 @@
+#pragma once
+// What a session-script step or expectation sees of the run. Subsystems add
+// their own steps and expectations through ScriptCommands, so each stays
+// beside the components it drives.
+#include <yaml-cpp/yaml.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/content/ContentError.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Component;
+class Behaviour;
+
+// A script that is wrong (unknown step, bad argument, missing object that
+// the script names): the run stops with exit code 2.
+class ScriptError : public ContentError {
+ public:
+  using ContentError::ContentError;
+};
+
+class ScriptContext {
+ public:
+  virtual ~ScriptContext() = default;
+  virtual Engine& engine() = 0;
+  // Runs `frames` frames at the script's step.
+  virtual void advance(int frames) = 0;
+  // Frames in `seconds` of game time at the script's step (at least 1).
+  virtual int frames_for(double seconds) const = 0;
+  virtual float step_seconds() const = 0;
+
+  // Addresses an object: "Canvas/OrderButton" (path, inactive ones too),
+  // "@TableCollider" (the first object carrying that behaviour),
+  // "@TableCollider.WarehouseTrigger" (what that field refers to),
+  // "#Player" (the first active object with the tag). Null if none.
+  virtual SceneObject* find_object(const std::string& address) = 0;
+  // Like find_object, but a missing object is a script error at `at`.
+  virtual SceneObject& object(const YAML::Node& at) = 0;
+  // A behaviour or component by class name on the addressed object, or the
+  // first in the scene carrying it when the address is just the class name.
+  virtual Component* find_component(const std::string& address, const std::string& cls) = 0;
+
+  // Reports a script error at the node's line (throws ScriptError).
+  [[noreturn]] virtual void error(const YAML::Node& at, const std::string& message) = 0;
+  // Converts a YAML value to a Value (numbers, bools, strings, lists of 3 as vectors).
+  virtual Value value_of(const YAML::Node& n) = 0;
+  // Shared state between handlers of one run, by name (e.g. a services hub).
+  std::unordered_map<std::string, void*> services;
+};
+
+// A step does its work and may run frames through ctx.advance().
+using StepHandler = std::function<void(ScriptContext& ctx, const YAML::Node& args)>;
+// An expectation answers nullopt when it holds, or what it found instead.
+using ExpectHandler = std::function<std::optional<std::string>(ScriptContext& ctx, const YAML::Node& args)>;
+// A top-level setting of the script (ads:, store:, device:), applied before the run.
+using SettingHandler = std::function<void(ScriptContext& ctx, const YAML::Node& value)>;
+
+class ScriptCommands {
+ public:
+  void add_step(const std::string& name, StepHandler h) { steps_[name] = std::move(h); }
+  void add_expectation(const std::string& name, ExpectHandler h) { expects_[name] = std::move(h); }
+  void add_setting(const std::string& name, SettingHandler h) { settings_[name] = std::move(h); }
+  const StepHandler* step(const std::string& n) const { auto it = steps_.find(n); return it == steps_.end() ? nullptr : &it->second; }
+  const ExpectHandler* expectation(const std::string& n) const { auto it = expects_.find(n); return it == expects_.end() ? nullptr : &it->second; }
+  const SettingHandler* setting(const std::string& n) const { auto it = settings_.find(n); return it == settings_.end() ? nullptr : &it->second; }
+
+ private:
+  std::unordered_map<std::string, StepHandler> steps_;
+  std::unordered_map<std::string, ExpectHandler> expects_;
+  std::unordered_map<std::string, SettingHandler> settings_;
+};
+
+}  // namespace engine
