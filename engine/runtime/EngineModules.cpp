@@ -1,0 +1,20 @@
+#include "engine/runtime/EngineModules.h"
+
+namespace engine {
+
+void register_engine_components(Registry& registry) {
+  register_physics_module(registry);
+  register_presentation_module(registry);
+}
+
+void install_engine_systems(Engine& engine) {
+  install_physics_module(engine);
+  install_presentation_module(engine);
+}
+
+void add_engine_script_commands(ScriptCommands& commands) {
+  add_physics_script_commands(commands);
+  add_presentation_script_commands(commands);
+}
+
+}  // namespace engine
