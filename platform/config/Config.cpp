@@ -1,0 +1,192 @@
+#include "platform/config/Config.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef NIGHTSHIFT_CONTENT_DIR
+#define NIGHTSHIFT_CONTENT_DIR "content"
+#endif
+
+namespace platform {
+
+namespace {
+
+Config::EnvLookup process_env() {
+    return [](const std::string& name) -> std::optional<std::string> {
+        const char* v = std::getenv(name.c_str());
+        if (!v) return std::nullopt;
+        return std::string(v);
+    };
+}
+
+std::string at(const std::string& origin, const YAML::Mark& mark) {
+    return origin + ":" + std::to_string(mark.line + 1);
+}
+
+std::string trim(std::string s) {
+    auto not_space = [](unsigned char c) { return !std::isspace(c); };
+    s.erase(s.begin(), std::find_if(s.begin(), s.end(), not_space));
+    s.erase(std::find_if(s.rbegin(), s.rend(), not_space).base(), s.end());
+    return s;
+}
+
+}  // namespace
+
+Config::Config() : env_(process_env()) {}
+Config::Config(EnvLookup env) : env_(env ? std::move(env) : process_env()) {}
+
+std::string Config::default_path() { return std::string(NIGHTSHIFT_CONTENT_DIR) + "/config/settings.yaml"; }
+
+Config Config::load_file(const std::string& path, EnvLookup env) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ConfigError(path + ": cannot open settings file");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return load_text(ss.str(), path, std::move(env));
+}
+
+Config Config::load_text(const std::string& text, const std::string& origin, EnvLookup env) {
+    Config config(std::move(env));
+    config.origin_ = origin;
+    YAML::Node root;
+    try {
+        root = YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+        throw ConfigError(at(origin, e.mark) + ": expected valid YAML: " + e.msg);
+    }
+    if (root.IsNull()) return config;  // an empty file defines nothing
+    if (!root.IsMap()) throw ConfigError(at(origin, root.Mark()) + ": expected a map of settings at the top");
+
+    std::function<void(const YAML::Node&, const std::string&)> walk = [&](const YAML::Node& map,
+                                                                          const std::string& prefix) {
+        for (const auto& item : map) {
+            if (!item.first.IsScalar())
+                throw ConfigError(at(origin, item.first.Mark()) + ": expected a plain key");
+            const std::string name = item.first.as<std::string>();
+            if (name.empty() || name.find('.') != std::string::npos)
+                throw ConfigError(at(origin, item.first.Mark()) + ": expected a key without dots, got \"" + name + "\"");
+            const std::string key = prefix.empty() ? name : prefix + "." + name;
+            const YAML::Node& value = item.second;
+            Entry entry;
+            entry.line = value.Mark().line + 1;
+            if (value.IsMap()) {
+                walk(value, key);
+                continue;
+            }
+            if (value.IsNull()) {
+                entry.value.clear();
+            } else if (value.IsScalar()) {
+                entry.value = value.Scalar();
+            } else if (value.IsSequence()) {
+                entry.is_list = true;
+                for (const auto& element : value) {
+                    if (!element.IsScalar())
+                        throw ConfigError(at(origin, element.Mark()) + ": expected a plain value in the list \"" + key + "\"");
+                    entry.list.push_back(element.Scalar());
+                }
+            }
+            if (config.file_.count(key))
+                throw ConfigError(at(origin, item.first.Mark()) + ": expected each setting once, \"" + key + "\" is repeated");
+            config.file_[key] = std::move(entry);
+        }
+    };
+    walk(root, "");
+    return config;
+}
+
+void Config::set_override(const std::string& key, const std::string& value) { overrides_[key] = value; }
+
+std::string Config::env_name(const std::string& key) {
+    std::string name = "NIGHTSHIFT_";
+    for (char c : key) {
+        if (c == '.' || c == '-') name += '_';
+        else name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
+
+std::optional<std::string> Config::get(const std::string& key) const {
+    if (auto it = overrides_.find(key); it != overrides_.end()) return it->second;
+    if (auto v = env_(env_name(key))) return *v;
+    if (auto it = file_.find(key); it != file_.end()) {
+        if (!it->second.is_list) return it->second.value;
+        std::string joined;
+        for (std::size_t i = 0; i < it->second.list.size(); ++i) joined += (i ? "," : "") + it->second.list[i];
+        return joined;
+    }
+    return std::nullopt;
+}
+
+std::string Config::get_or(const std::string& key, const std::string& fallback) const {
+    auto v = get(key);
+    return v ? *v : fallback;
+}
+
+std::string Config::where(const std::string& key) const {
+    if (overrides_.count(key)) return "command-line override of \"" + key + "\"";
+    if (env_(env_name(key))) return "environment variable " + env_name(key);
+    if (auto it = file_.find(key); it != file_.end()) return origin_ + ":" + std::to_string(it->second.line);
+    return (origin_.empty() ? std::string("settings") : origin_);
+}
+
+std::string Config::require(const std::string& key) const {
+    auto v = get(key);
+    if (!v || v->empty())
+        throw ConfigError(where(key) + ": expected a value for the setting \"" + key + "\" (or " + env_name(key) + ")");
+    return *v;
+}
+
+double Config::get_number(const std::string& key, double fallback) const {
+    auto v = get(key);
+    if (!v || trim(*v).empty()) return fallback;
+    const std::string s = trim(*v);
+    double out = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (ec != std::errc() || ptr != s.data() + s.size())
+        throw ConfigError(where(key) + ": expected a number for \"" + key + "\", got \"" + *v + "\"");
+    return out;
+}
+
+bool Config::get_bool(const std::string& key, bool fallback) const {
+    auto v = get(key);
+    if (!v || trim(*v).empty()) return fallback;
+    std::string s = trim(*v);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (s == "true" || s == "yes" || s == "on" || s == "1") return true;
+    if (s == "false" || s == "no" || s == "off" || s == "0") return false;
+    throw ConfigError(where(key) + ": expected true or false for \"" + key + "\", got \"" + *v + "\"");
+}
+
+std::vector<std::string> Config::get_list(const std::string& key) const {
+    auto split = [](const std::string& s) {
+        std::vector<std::string> out;
+        std::string part;
+        std::stringstream ss(s);
+        while (std::getline(ss, part, ',')) {
+            part = trim(part);
+            if (!part.empty()) out.push_back(part);
+        }
+        return out;
+    };
+    if (auto it = overrides_.find(key); it != overrides_.end()) return split(it->second);
+    if (auto v = env_(env_name(key))) return split(*v);
+    if (auto it = file_.find(key); it != file_.end()) {
+        if (it->second.is_list) return it->second.list;
+        return split(it->second.value);
+    }
+    return {};
+}
+
+std::vector<std::string> Config::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : file_) out.push_back(k);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/notify/NotificationService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/fs/AtomicFile.h"
+
+namespace platform {
+
+namespace {
+
+using json = nlohmann::json;
+
+double system_now() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+bool read_channel(const json& j, NotificationChannel& c) {
+    if (!j.is_object()) return false;
+    auto str = [&](const char* k, std::string& out) {
+        auto it = j.find(k);
+        if (it == j.end() || !it->is_string()) return false;
+        out = it->get<std::string>();
+        return true;
+    };
+    auto imp = j.find("importance");
+    if (!str("id", c.id) || !str("name", c.name) || !str("description", c.description) || !str("group", c.group) ||
+        imp == j.end() || !imp->is_number_integer())
+        return false;
+    int level = imp->get<int>();
+    if (level < 0 || level > 4) return false;
+    c.importance = static_cast<NotificationImportance>(level);
+    return true;
+}
+
+bool read_notification(const json& j, Notification& n) {
+    if (!j.is_object()) return false;
+    auto str = [&](const char* k, std::string& out) {
+        auto it = j.find(k);
+        if (it == j.end() || !it->is_string()) return false;
+        out = it->get<std::string>();
+        return true;
+    };
+    auto id = j.find("id");
+    auto fire = j.find("fire_time");
+    if (id == j.end() || !id->is_number_integer() || fire == j.end() || !fire->is_number() ||
+        !std::isfinite(fire->get<double>()))
+        return false;
+    n.id = id->get<std::int64_t>();
+    n.fire_time = fire->get<double>();
+    return str("title", n.title) && str("text", n.text) && str("small_icon", n.small_icon) &&
+           str("large_icon", n.large_icon) && str("channel", n.channel);
+}
+
+}  // namespace
+
+NotificationService::NotificationService(std::filesystem::path path, NotificationSettings settings, Clock clock,
+                                         LogSink log)
+    : path_(std::move(path)), settings_(settings), clock_(clock ? std::move(clock) : Clock(system_now)),
+      log_(log ? std::move(log) : stdout_log()) {
+    load();
+}
+
+void NotificationService::load() {
+    ReadResult file = read_file(path_);
+    if (file.status == ReadStatus::Missing) return;
+    if (!file.ok()) {
+        load_error_ = file.error;
+        return;
+    }
+    json doc = json::parse(file.text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        load_error_ = path_.string() + ": expected a JSON object with permissions, channels and scheduled";
+        keep_damaged_ = true;
+        return;
+    }
+    auto fail = [&](const std::string& what) {
+        load_error_ += (load_error_.empty() ? path_.string() + ": " : "; ") + what;
+        keep_damaged_ = true;
+    };
+    if (auto it = doc.find("permissions"); it != doc.end()) {
+        if (!it->is_object()) fail("expected \"permissions\" to be an object");
+        else
+            for (const auto& [name, v] : it->items()) {
+                if (v.is_boolean()) permissions_[name] = v.get<bool>();
+                else fail("expected true or false for permission \"" + name + "\"");
+            }
+    }
+    if (auto it = doc.find("channels"); it != doc.end()) {
+        if (!it->is_array()) fail("expected \"channels\" to be a list");
+        else
+            for (const auto& c : *it) {
+                NotificationChannel channel;
+                if (read_channel(c, channel)) channels_.push_back(channel);
+                else fail("expected a channel with id, name, description, group and importance 0..4");
+            }
+    }
+    if (auto it = doc.find("scheduled"); it != doc.end()) {
+        if (!it->is_array()) fail("expected \"scheduled\" to be a list");
+        else
+            for (const auto& s : *it) {
+                Notification n;
+                if (read_notification(s, n)) {
+                    scheduled_.push_back(n);
+                    next_id_ = std::max(next_id_, n.id + 1);
+                } else {
+                    fail("expected a notification with id, title, text, icons, channel and fire_time");
+                }
+            }
+    }
+}
+
+void NotificationService::store() {
+    json doc = json::object();
+    doc["permissions"] = json::object();
+    for (const auto& [name, granted] : permissions_) doc["permissions"][name] = granted;
+    doc["channels"] = json::array();
+    for (const auto& c : channels_)
+        doc["channels"].push_back({{"id", c.id}, {"name", c.name}, {"description", c.description},
+                                   {"group", c.group}, {"importance", static_cast<int>(c.importance)}});
+    doc["scheduled"] = json::array();
+    for (const auto& n : scheduled_)
+        doc["scheduled"].push_back({{"id", n.id}, {"title", n.title}, {"text", n.text},
+                                    {"small_icon", n.small_icon}, {"large_icon", n.large_icon},
+                                    {"channel", n.channel}, {"fire_time", n.fire_time}});
+    if (keep_damaged_) {
+        keep_broken_copy(path_);
+        keep_damaged_ = false;
+    }
+    WriteResult w = write_file_atomic(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    last_error_ = w.error;
+    if (!w.ok) log_("Notifications could not be stored: " + w.error);
+}
+
+bool NotificationService::permission_granted(const std::string& permission) const {
+    auto it = permissions_.find(permission);
+    return it != permissions_.end() && it->second;
+}
+
+void NotificationService::request_permission(const std::string& permission) {
+    if (permission_granted(permission)) return;
+    ++permission_requests_shown_;
+    permissions_[permission] = settings_.grant_on_request;
+    log_("Permission " + permission + (settings_.grant_on_request ? " granted" : " refused"));
+    store();
+}
+
+void NotificationService::register_channel(const NotificationChannel& channel) {
+    auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
+    if (it != channels_.end()) *it = channel;  // registering again updates it, as the phone does
+    else channels_.push_back(channel);
+    store();
+}
+
+const NotificationChannel* NotificationService::channel(const std::string& id) const {
+    auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == id; });
+    return it == channels_.end() ? nullptr : &*it;
+}
+
+std::int64_t NotificationService::send(Notification notification) {
+    notification.id = next_id_++;
+    scheduled_.push_back(notification);
+    store();
+    return notification.id;
+}
+
+void NotificationService::pump() {
+    if (scheduled_.empty()) return;
+    const double now = clock_();
+    std::vector<Notification> due;
+    auto split = std::stable_partition(scheduled_.begin(), scheduled_.end(),
+                                       [&](const Notification& n) { return n.fire_time > now; });
+    if (split == scheduled_.end()) return;
+    due.assign(split, scheduled_.end());
+    scheduled_.erase(split, scheduled_.end());
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.fire_time < b.fire_time; });
+    store();
+    for (const auto& n : due) {
+        std::string why;
+        if (!permission_granted(post_permission)) why = "permission not granted";
+        else if (!channel(n.channel)) why = "channel \"" + n.channel + "\" not registered";
+        const bool shown = why.empty();
+        if (shown) log_("Notification shown on " + n.channel + ": " + n.title + " - " + n.text);
+        else log_("Notification not shown (" + why + "): " + n.title + " - " + n.text);
+        delivered_.push_back(n);
+        for (auto& l : listeners_) l(n, shown);
+    }
+}
+
+}  // namespace platform

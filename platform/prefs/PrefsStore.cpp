@@ -1,0 +1,115 @@
+#include "platform/prefs/PrefsStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace {
+
+// The shortest decimal text that reads back as the same float, as a double, so
+// that 0.4f is stored as 0.4 and not as 0.4000000059604645.
+double float_as_decimal(float f) {
+    char buf[64];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    std::from_chars(buf, ptr, d);
+    return d;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path path) : path_(std::move(path)) { reload(); }
+
+void PrefsStore::reload() {
+    values_.clear();
+    load_error_.clear();
+    keep_damaged_ = false;
+    ReadResult file = read_file(path_);
+    if (file.status == ReadStatus::Missing) return;
+    if (!file.ok()) {
+        load_error_ = file.error;
+        return;  // a folder or an unopenable file: nothing to keep, we cannot move it either
+    }
+    nlohmann::json doc = nlohmann::json::parse(file.text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        load_error_ = path_.string() + ": expected a JSON object of settings";
+        keep_damaged_ = true;
+        return;
+    }
+    for (const auto& [key, entry] : doc.items()) {
+        bool good = false;
+        if (entry.is_object() && entry.size() == 1) {
+            const auto& [type, v] = *entry.items().begin();
+            if (type == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
+                v.get<long long>() <= std::numeric_limits<int>::max()) {
+                values_[key] = static_cast<int>(v.get<long long>());
+                good = true;
+            } else if (type == "float" && v.is_number() && std::isfinite(v.get<double>()) &&
+                       std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+                values_[key] = static_cast<float>(v.get<double>());
+                good = true;
+            } else if (type == "string" && v.is_string()) {
+                values_[key] = v.get<std::string>();
+                good = true;
+            }
+        }
+        if (!good) {
+            load_error_ += (load_error_.empty() ? path_.string() + ": " : "; ") +
+                           std::string("expected {\"int\"|\"float\"|\"string\": value} for \"") + key + "\"";
+            keep_damaged_ = true;
+        }
+    }
+}
+
+void PrefsStore::set_int(const std::string& key, int value) { values_[key] = value; }
+void PrefsStore::set_float(const std::string& key, float value) { values_[key] = value; }
+void PrefsStore::set_string(const std::string& key, const std::string& value) { values_[key] = value; }
+
+std::optional<int> PrefsStore::get_int(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return std::nullopt;
+    return std::get<int>(it->second);
+}
+
+std::optional<float> PrefsStore::get_float(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<float>(it->second)) return std::nullopt;
+    return std::get<float>(it->second);
+}
+
+std::optional<std::string> PrefsStore::get_string(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+    return std::get<std::string>(it->second);
+}
+
+bool PrefsStore::has_key(const std::string& key) const { return values_.count(key) != 0; }
+void PrefsStore::delete_key(const std::string& key) { values_.erase(key); }
+void PrefsStore::delete_all() { values_.clear(); }
+
+std::vector<std::string> PrefsStore::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : values_) out.push_back(k);
+    return out;
+}
+
+bool PrefsStore::save() {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        if (std::holds_alternative<int>(value)) doc[key] = {{"int", std::get<int>(value)}};
+        else if (std::holds_alternative<float>(value)) doc[key] = {{"float", float_as_decimal(std::get<float>(value))}};
+        else doc[key] = {{"string", std::get<std::string>(value)}};
+    }
+    if (keep_damaged_) {
+        keep_broken_copy(path_);
+        keep_damaged_ = false;
+    }
+    WriteResult w = write_file_atomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    last_error_ = w.error;
+    return w.ok;
+}
+
+}  // namespace platform

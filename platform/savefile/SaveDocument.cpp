@@ -1,0 +1,55 @@
+#include "platform/savefile/SaveDocument.h"
+
+#include <charconv>
+
+#include "platform/fs/AtomicFile.h"
+
+namespace platform {
+
+namespace {
+
+// The shortest decimal that reads back as the same float, so 0.4f is kept as 0.4.
+double float_as_decimal(float f) {
+    char buf[64];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    std::from_chars(buf, ptr, d);
+    return d;
+}
+
+}  // namespace
+
+SaveDocument::SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content,
+                           bool damaged_on_disk)
+    : name_(std::move(name)), path_(std::move(path)), content_(std::move(content)), damaged_on_disk_(damaged_on_disk) {
+    if (!content_.is_object()) content_ = nlohmann::ordered_json::object();
+}
+
+void SaveDocument::write(const std::string& key, int value) { content_[key] = value; }
+void SaveDocument::write(const std::string& key, float value) { content_[key] = float_as_decimal(value); }
+void SaveDocument::write(const std::string& key, double value) { content_[key] = value; }
+void SaveDocument::write(const std::string& key, const std::string& value) { content_[key] = value; }
+
+bool SaveDocument::has(const std::string& key) const { return content_.contains(key); }
+
+void SaveDocument::remove(const std::string& key) { content_.erase(key); }
+
+std::optional<std::string> SaveDocument::read_text(const std::string& key) const {
+    auto it = content_.find(key);
+    if (it == content_.end()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number()) return it->dump();
+    return std::nullopt;
+}
+
+bool SaveDocument::commit() {
+    if (damaged_on_disk_) {
+        keep_broken_copy(path_);
+        damaged_on_disk_ = false;
+    }
+    WriteResult w = write_file_atomic(path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+    last_error_ = w.error;
+    return w.ok;
+}
+
+}  // namespace platform

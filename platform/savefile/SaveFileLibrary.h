@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/savefile/SaveDocument.h"
+
+namespace platform {
+
+// The save-file library: named key-value documents ("save.txt"), each kept as
+// plain JSON text in the folder "saves" of the data folder, under its own name.
+// A name is a plain file name (letters, digits, '.', '_', '-', ' '), never a path.
+class SaveFileLibrary {
+public:
+    explicit SaveFileLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    static bool valid_name(const std::string& name);
+
+    // Whether a document of that name is stored (even a damaged one).
+    bool exists(const std::string& name) const;
+
+    // The stored document, or nothing when it is missing, damaged (not a JSON
+    // object, a folder in its place, unopenable) or the name is not valid;
+    // `error` then says why. Reading never changes the file.
+    std::optional<SaveDocument> open_read(const std::string& name, std::string* error = nullptr) const;
+
+    // The stored document with its contents, or an empty one when it is missing
+    // or damaged; a damaged file is copied to "<file>.broken" when the new
+    // document is first committed. Nothing for an invalid name.
+    std::optional<SaveDocument> open_write(const std::string& name, std::string* error = nullptr) const;
+
+    std::filesystem::path path_of(const std::string& name) const { return folder_ / name; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+struct WebResult {
+    enum class Kind { NetworkError, HttpStatus };
+    Kind kind = Kind::NetworkError;
+    int status = 0;     // the HTTP status when kind is HttpStatus
+    std::string error;  // what failed when kind is NetworkError
+
+    bool network_error() const { return kind == Kind::NetworkError; }
+};
+
+// One GET request. Polled from a timed sequence (`done`) or answered through
+// the callback given to `WebClient::get`; either way the result only appears
+// during `WebClient::pump`, on the thread that calls it.
+class WebRequest {
+public:
+    bool done() const { return done_; }
+    const WebResult& result() const { return result_; }
+    const std::string& url() const { return url_; }
+
+private:
+    friend class WebClient;
+    std::string url_;
+    bool done_ = false;
+    WebResult result_;
+    std::function<void(const WebResult&)> callback_;
+};
+
+struct WebClientSettings {
+    double timeout_seconds = 10;  // for the whole request, connection included
+    int max_redirects = 5;
+};
+
+// The web client: one GET to an address, answered as a network error or an
+// HTTP status. The transfer runs on a thread of its own (libcurl); the result
+// is handed over on the main thread by `pump`. A device that is offline gets a
+// network error without any request being made. Only http and https are spoken.
+class WebClient {
+public:
+    explicit WebClient(WebClientSettings settings = {});
+    ~WebClient();  // aborts transfers still running and waits for their threads
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    void set_online(bool online) { online_ = online; }
+    bool online() const { return online_; }
+    void set_settings(const WebClientSettings& settings) { settings_ = settings; }
+
+    std::shared_ptr<WebRequest> get(const std::string& url, std::function<void(const WebResult&)> callback = {});
+
+    // Hands finished results to their requests and calls their callbacks. Call
+    // once per frame from the main loop.
+    void pump();
+
+    int requests_sent() const { return requests_sent_; }
+    int in_flight() const;
+
+private:
+    struct Finished {
+        std::shared_ptr<WebRequest> request;
+        WebResult result;
+    };
+    static WebResult perform(const std::string& url, const WebClientSettings& settings, const std::atomic<bool>& stop);
+    void reap_threads();
+
+    WebClientSettings settings_;
+    bool online_ = true;
+    int requests_sent_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::vector<Finished> finished_;  // guarded by mutex_
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Worker> workers_;  // main thread only
+    int running_ = 0;              // guarded by mutex_
+};
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+// The web client against small HTTP servers of the test's own on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/web/WebClient.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Listens on a free loopback port. Answers each connection with `reply`, or
+// holds it open without a word when `reply` is empty. Stops at destruction.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::string reply) : reply_(std::move(reply)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0)
+            throw std::runtime_error("cannot listen on loopback");
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+        for (int c : held_) ::close(c);
+        ::close(fd_);
+    }
+    std::string url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int connections() const { return connections_; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            timeval tv{0, 100000};
+            fd_set set;
+            FD_ZERO(&set);
+            FD_SET(fd_, &set);
+            if (::select(fd_ + 1, &set, nullptr, nullptr, &tv) <= 0) continue;
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            ++connections_;
+            if (reply_.empty()) {
+                held_.push_back(c);  // never answers
+                continue;
+            }
+            char buf[4096];
+            std::string request;
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<std::size_t>(n));
+            }
+            ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connections_{0};
+    std::vector<int> held_;
+    std::thread thread_;
+};
+
+// Pumps like a frame loop until the request is done or `limit` passes.
+bool pump_until_done(WebClient& web, const WebRequest& r, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!r.done() && std::chrono::steady_clock::now() < end) {
+        web.pump();
+        std::this_thread::sleep_for(2ms);
+    }
+    return r.done();
+}
+
+int free_port_nobody_listens_on() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+}  // namespace
+
+TEST(WebClient, StatusAnswersAreHttpStatusesDeliveredOnThePumpingThread) {
+    struct Case {
+        std::string reply;
+        int status;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok", 200},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", 404},
+        {"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", 503},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        LoopbackServer server(c.reply);
+        WebClient web({.timeout_seconds = 2});
+        std::thread::id callback_thread;
+        int calls = 0;
+        auto r = web.get(server.url("/probe"), [&](const WebResult&) {
+            callback_thread = std::this_thread::get_id();
+            ++calls;
+        });
+        EXPECT_FALSE(r->done());  // never answered inside the call
+        ASSERT_TRUE(pump_until_done(web, *r, 3s));
+        EXPECT_EQ(r->result().kind, WebResult::Kind::HttpStatus);
+        EXPECT_EQ(r->result().status, c.status);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(callback_thread, std::this_thread::get_id());
+    }
+}
+
+TEST(WebClient, RefusedConnectionIsANetworkError) {
+    WebClient web({.timeout_seconds = 2});
+    auto r = web.get("http://127.0.0.1:" + std::to_string(free_port_nobody_listens_on()) + "/");
+    ASSERT_TRUE(pump_until_done(web, *r, 3s));
+    EXPECT_TRUE(r->result().network_error());
+    EXPECT_FALSE(r->result().error.empty());
+}
+
+TEST(WebClient, HangingServerTimesOutAsANetworkError) {
+    LoopbackServer server("");  // accepts and never answers
+    WebClient web({.timeout_seconds = 1});
+    const auto start = std::chrono::steady_clock::now();
+    auto r = web.get(server.url());
+    // The frame loop goes on meanwhile: pump does not block.
+    const auto pump_start = std::chrono::steady_clock::now();
+    web.pump();
+    EXPECT_LT(std::chrono::steady_clock::now() - pump_start, 100ms);
+    ASSERT_TRUE(pump_until_done(web, *r, 4s));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(r->result().network_error());
+    EXPECT_GE(took, 900ms);
+    EXPECT_LT(took, 3s);
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST(WebClient, OfflineDeviceGetsANetworkErrorWithoutARequest) {
+    LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    WebClient web;
+    web.set_online(false);
+    auto r = web.get(server.url());
+    EXPECT_FALSE(r->done());
+    web.pump();
+    ASSERT_TRUE(r->done());
+    EXPECT_TRUE(r->result().network_error());
+    EXPECT_EQ(web.requests_sent(), 0);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(WebClient, OnlyWebAddressesAreFetched) {
+    WebClient web({.timeout_seconds = 1});
+    auto r = web.get("file:///etc/hostname");
+    ASSERT_TRUE(pump_until_done(web, *r, 2s));
+    EXPECT_TRUE(r->result().network_error());
+}
+
+TEST(WebClient, DestroyingTheClientAbortsATransferInFlight) {
+    LoopbackServer server("");
+    const auto start = std::chrono::steady_clock::now();
+    {
+        WebClient web({.timeout_seconds = 30});
+        web.get(server.url());
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
