@@ -170,6 +170,9 @@ std::int64_t NotificationService::send(Notification notification) {
 void NotificationService::pump() {
     if (scheduled_.empty()) return;
     const double now = clock_();
+    // The common frame has nothing due: look before moving anything, so it allocates nothing.
+    if (std::none_of(scheduled_.begin(), scheduled_.end(), [&](const Notification& n) { return n.fire_time <= now; }))
+        return;
     std::vector<Notification> due;
     auto split = std::stable_partition(scheduled_.begin(), scheduled_.end(),
                                        [&](const Notification& n) { return n.fire_time > now; });
