@@ -175,8 +175,79 @@ class ContentParser {
         out = Value(std::move(l));
         return ok;
       }
+      case FieldKind::Map: {
+        if (!n.IsMap()) return expected();
+        ValueList entries;
+        bool ok = true;
+        for (auto it = n.begin(); it != n.end(); ++it) {
+          std::string key = it->first.as<std::string>("");
+          const MapMember* member = nullptr;
+          if (t.members)
+            for (auto& m : *t.members)
+              if (key == m.name) member = &m;
+          if (!member) {
+            fail(it->first, what + ": unknown key \"" + key + "\" (expected " + t.describe(&reg_) + ")");
+            ok = false;
+            continue;
+          }
+          Value v;
+          if (member->type) {
+            if (!convert(it->second, *member->type, v, what + "." + key)) {
+              ok = false;
+              continue;
+            }
+          } else if (!plain(it->second, v)) {
+            fail(it->second, what + "." + key + ": expected a number, bool, text or list, found " + node_kind(it->second));
+            ok = false;
+            continue;
+          }
+          entries.push_back(Value(ValueList{Value(key), std::move(v)}));
+        }
+        if (t.members)
+          for (auto& m : *t.members) {
+            if (!m.required) continue;
+            bool present = false;
+            for (auto& e : entries) present = present || e.as<ValueList>()[0].as<std::string>() == m.name;
+            if (!present) {
+              fail(n, what + ": expected the key \"" + std::string(m.name) + "\"");
+              ok = false;
+            }
+          }
+        out = Value(std::move(entries));
+        if (ok && t.check) {
+          std::string msg = t.check(out);
+          if (!msg.empty()) {
+            fail(n, what + ": " + msg);
+            return false;
+          }
+        }
+        return ok;
+      }
     }
     return expected();
+  }
+
+  // An untyped value of a map: a number, bool, text, or a list of those.
+  bool plain(const YAML::Node& n, Value& out) {
+    if (n.IsScalar()) {
+      double d;
+      bool b;
+      if (number(n, d)) out = Value(d);
+      else if (boolean(n, b)) out = Value(b);
+      else out = Value(n.Scalar());
+      return true;
+    }
+    if (n.IsSequence()) {
+      ValueList l;
+      for (auto e : n) {
+        Value v;
+        if (!plain(e, v)) return false;
+        l.push_back(std::move(v));
+      }
+      out = Value(std::move(l));
+      return true;
+    }
+    return false;
   }
 
   void fields_of(const YAML::Node& map, const ClassInfo& cls, ComponentDesc& cd, bool allow_enabled) {

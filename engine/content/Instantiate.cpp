@@ -74,6 +74,20 @@ struct Build {
       engine.log().error(ContentError::format(file, line, "\"" + r->path + "\" carries no such component"));
       return Value();
     }
+    if (t.kind == FieldKind::Map) {
+      auto* l = v.get_if<ValueList>();
+      if (!l || !t.members) return v;
+      ValueList out;
+      out.reserve(l->size());
+      for (auto& e : *l) {
+        auto& pair = e.as<ValueList>();
+        const FieldType* mt = nullptr;
+        for (auto& m : *t.members)
+          if (pair[0].as<std::string>() == m.name) mt = m.type;
+        out.push_back(Value(ValueList{pair[0], mt ? resolve(pair[1], *mt, line) : pair[1]}));
+      }
+      return Value(std::move(out));
+    }
     if (auto* l = v.get_if<ValueList>()) {
       ValueList out;
       out.reserve(l->size());

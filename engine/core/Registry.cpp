@@ -24,6 +24,12 @@ std::string FieldType::describe(const Registry* registry) const {
       return "reference to a " + n + " (an object path, optionally path#" + n + ")";
     }
     case FieldKind::List: return "list of " + (element ? element->describe(registry) : std::string("values"));
+    case FieldKind::Map: {
+      std::string keys;
+      if (members)
+        for (auto& m : *members) keys += (keys.empty() ? "" : ", ") + std::string(m.name);
+      return "map {" + keys + "}";
+    }
   }
   return "value";
 }

@@ -36,7 +36,17 @@ class SceneObject;
 class Registry;
 
 enum class FieldKind : std::uint8_t {
-  Bool, Int, Float, String, Vec2, Vec3, Color, Quat, Key, LayerMask, Object, Component, List
+  Bool, Int, Float, String, Vec2, Vec3, Color, Quat, Key, LayerMask, Object, Component, List, Map
+};
+
+struct FieldType;
+
+// One key of a map-valued field ({target: Counter, op: Open}). A member
+// without a type takes any plain value (number, bool, text or list).
+struct MapMember {
+  const char* name;
+  const FieldType* type = nullptr;
+  bool required = false;
 };
 
 struct FieldType {
@@ -44,6 +54,11 @@ struct FieldType {
   const FieldType* element = nullptr;                // the element type of a list
   const std::type_info* component = nullptr;         // the class a component reference needs
   Component* (*cast)(Component*) = nullptr;          // the component as that class, or null
+  // A map's keys. A map value is a list of [key, value] pairs in file order.
+  const std::vector<MapMember>* members = nullptr;
+  // Further checks of a converted value; an empty answer means it is fine,
+  // otherwise what is wrong (reported with the file and line).
+  std::string (*check)(const Value&) = nullptr;
   // "float", "scene object", "list of AudioSource", ...
   std::string describe(const Registry* registry = nullptr) const;
 };
@@ -282,6 +297,11 @@ struct ClassInfo {
   Component* (*cast)(Component*) = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // Names the class looks up at run time, checked by `nightshift validate`
+  // in every scene that holds the class.
+  std::vector<std::string> looks_up_objects;
+  std::vector<std::string> looks_up_tags;
+  std::vector<std::string> spawns_templates;
 
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
@@ -366,6 +386,12 @@ class Describe {
   Describe& on_reset(std::function<void()> reset);
   // A class-wide operation, named "Class.Name".
   Describe& static_op(const char* name, void (*fn)());
+  // A scene object the class finds by name at run time.
+  Describe& looks_up(const char* object_name) { info_.looks_up_objects.push_back(object_name); return *this; }
+  // A tag the class finds objects by at run time.
+  Describe& looks_up_tag(const char* tag) { info_.looks_up_tags.push_back(tag); return *this; }
+  // A resource template the class spawns.
+  Describe& spawns(const char* template_path) { info_.spawns_templates.push_back(template_path); return *this; }
   // Execution order within each frame phase (lower first; default 0).
   Describe& order(int o) { info_.order = o; return *this; }
   // The scene-file key of an engine component ("collider", "camera").
