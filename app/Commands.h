@@ -1,0 +1,43 @@
+#pragma once
+// The subcommands of the nightshift executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class Project;
+
+struct RunArgs {
+  std::filesystem::path script;
+  bool window = false;
+  bool quiet = false;
+};
+int command_run(Project& project, const RunArgs& args);
+
+struct ValidateArgs {
+  std::optional<std::filesystem::path> scenes;
+};
+int command_validate(Project& project, const ValidateArgs& args);
+
+int command_scenes(Project& project);
+
+struct PlayArgs {
+  std::string scene;
+  std::string language;
+  bool offline = false;
+};
+int command_play(Project& project, const PlayArgs& args);
+
+struct ScreenshotArgs {
+  std::string scene;
+  double after = 1.0;
+  std::filesystem::path script;
+  std::filesystem::path out;
+};
+int command_screenshot(Project& project, const ScreenshotArgs& args);
+
+// Reports content errors on standard error; true when there were any.
+bool report_content_errors(const Project& project);
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/Project.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <cstdlib>
+
+#include "app/GameModules.h"
+#include "engine/core/Engine.h"
+#include "engine/runtime/EngineModules.h"
+
+namespace app {
+
+std::filesystem::path default_content_dir() {
+  if (const char* env = std::getenv("NIGHTSHIFT_CONTENT"); env && *env) return env;
+  return NIGHTSHIFT_CONTENT_DIR;
+}
+
+Project::Project(const std::filesystem::path& content_dir) : content_(registry_), content_dir_(content_dir) {
+  engine::register_engine_components(registry_);
+  register_game_modules(registry_);
+  engine::add_engine_script_commands(commands_);
+  add_game_script_commands(commands_);
+  content_.load_folder(content_dir);
+  // The project file names the first scene; without one, the first by name.
+  std::filesystem::path project_file = content_dir / "config" / "project.yaml";
+  std::error_code ec;
+  if (std::filesystem::exists(project_file, ec)) {
+    try {
+      YAML::Node p = YAML::LoadFile(project_file.string());
+      if (p["first_scene"]) first_scene_ = p["first_scene"].as<std::string>("");
+    } catch (const YAML::Exception& e) {
+      throw engine::ContentError(project_file.string(), e.mark.line + 1, "not valid YAML: " + e.msg);
+    }
+  }
+  if (first_scene_.empty()) {
+    auto names = content_.scene_names();
+    if (!names.empty()) first_scene_ = names.front();
+  }
+}
+
+void Project::setup_engine(engine::Engine& engine, engine::ScriptContext* script) const {
+  engine::install_engine_systems(engine);
+  install_game_modules(engine, script);
+}
+
+}  // namespace app

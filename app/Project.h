@@ -1,0 +1,46 @@
+#pragma once
+// Everything one application needs before a run: the registry with every
+// engine component and game behaviour, the content files, and the
+// session-script commands.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "engine/core/Registry.h"
+#include "engine/script/ScriptContext.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Project {
+ public:
+  // Registers everything and reads the content folder (errors are kept in
+  // content().errors()).
+  explicit Project(const std::filesystem::path& content_dir);
+
+  engine::Registry& registry() { return registry_; }
+  engine::Content& content() { return content_; }
+  const engine::ScriptCommands& commands() const { return commands_; }
+  const std::filesystem::path& content_dir() const { return content_dir_; }
+  // The scene an application run starts in.
+  const std::string& first_scene() const { return first_scene_; }
+
+  // Installs the engine's systems and the game services into a new run.
+  void setup_engine(engine::Engine& engine, engine::ScriptContext* script) const;
+
+ private:
+  engine::Registry registry_;
+  engine::Content content_;
+  engine::ScriptCommands commands_;
+  std::filesystem::path content_dir_;
+  std::string first_scene_;
+};
+
+// The content folder: $NIGHTSHIFT_CONTENT, or the one the build was made from.
+std::filesystem::path default_content_dir();
+
+}  // namespace app

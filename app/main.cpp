@@ -1,0 +1,58 @@
+// nightshift: the two games in a window, or headless runs of session scripts.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/Commands.h"
+#include "app/Project.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"nightshift: two first-person horror games on one small engine"};
+  cli.require_subcommand(1);
+  std::string content_dir;
+  cli.add_option("--content", content_dir, "content folder (scenes, templates, config)");
+
+  app::PlayArgs play;
+  auto* c_play = cli.add_subcommand("play", "play the games in a window, from the splash");
+  c_play->add_option("--scene", play.scene, "start in this scene");
+  c_play->add_option("--language", play.language, "device language (English, Russian, German, ...)");
+  c_play->add_flag("--offline", play.offline, "as if the device had no network");
+
+  app::RunArgs run;
+  auto* c_run = cli.add_subcommand("run", "run a session script headless; exit 0 passed, 1 failed, 2 wrong script or scene");
+  c_run->add_option("script", run.script, "the script file")->required();
+  c_run->add_flag("--window", run.window, "watch the run in a window");
+  c_run->add_flag("--quiet", run.quiet, "do not echo the game's log");
+
+  app::ValidateArgs validate;
+  std::string extra_scenes;
+  auto* c_validate = cli.add_subcommand("validate", "load and check all content");
+  c_validate->add_option("--scenes", extra_scenes, "an extra folder of scene files");
+
+  auto* c_scenes = cli.add_subcommand("scenes", "list the scene names");
+
+  app::ScreenshotArgs shot;
+  auto* c_shot = cli.add_subcommand("screenshot", "render a scene after some game time to a PNG");
+  c_shot->add_option("--scene", shot.scene, "the scene");
+  c_shot->add_option("--after", shot.after, "seconds of game time first");
+  c_shot->add_option("--script", shot.script, "a script to run first");
+  c_shot->add_option("--out", shot.out, "the PNG file")->required();
+
+  CLI11_PARSE(cli, argc, argv);
+  try {
+    app::Project project(content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir));
+    if (*c_play) return app::command_play(project, play);
+    if (*c_run) return app::command_run(project, run);
+    if (*c_validate) {
+      if (!extra_scenes.empty()) validate.scenes = extra_scenes;
+      return app::command_validate(project, validate);
+    }
+    if (*c_scenes) return app::command_scenes(project);
+    if (*c_shot) return app::command_screenshot(project, shot);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "nightshift: %s\n", e.what());
+    return 2;
+  }
+  return 2;
+}

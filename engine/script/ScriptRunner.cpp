@@ -1,0 +1,532 @@
+#include "engine/script/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+namespace {
+int line_of(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
+
+std::string str(const YAML::Node& n) { return n && n.IsScalar() ? n.Scalar() : std::string(); }
+
+// Reads a field of a component by name, or what a state is.
+const FieldInfo* field_of(const Component& c, const std::string& name) {
+  return c.info() ? c.info()->field(name) : nullptr;
+}
+
+struct ExpectFailed {
+  std::string message;
+};
+}  // namespace
+
+ScriptRunner::ScriptRunner(const Registry& registry, Content& content, const ScriptCommands& commands,
+                           ScriptRunnerOptions options)
+    : registry_(registry), content_(content), commands_(commands), options_(std::move(options)) {
+  add_builtin_commands();
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::error(const YAML::Node& at, const std::string& message) {
+  throw ScriptError(file_, line_of(at), message);
+}
+
+int ScriptRunner::frames_for(double seconds) const {
+  if (seconds <= 0) return 0;
+  return std::max(1, static_cast<int>(std::ceil(seconds / step_ - 1e-6)));
+}
+
+void ScriptRunner::advance(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    engine_->step(step_);
+    if (options_.on_frame) options_.on_frame(*engine_);
+  }
+}
+
+Value ScriptRunner::value_of(const YAML::Node& n) {
+  if (!n || n.IsNull()) return Value();
+  if (n.IsScalar()) {
+    const std::string& s = n.Scalar();
+    if (n.Tag() != "!") {  // quoted scalars stay text
+      char* end = nullptr;
+      double d = std::strtod(s.c_str(), &end);
+      if (!s.empty() && end && *end == '\0') return Value(d);
+      if (s == "true") return Value(true);
+      if (s == "false") return Value(false);
+      if (s == "none") return Value();
+    }
+    return Value(s);
+  }
+  if (n.IsSequence()) {
+    ValueList l;
+    for (auto e : n) l.push_back(value_of(e));
+    bool nums = l.size() == 3 && l[0].is<double>() && l[1].is<double>() && l[2].is<double>();
+    if (nums) return Value(Vec3{float(l[0].number()), float(l[1].number()), float(l[2].number())});
+    return Value(std::move(l));
+  }
+  error(n, "expected a value (number, true/false, text or list)");
+}
+
+SceneObject* ScriptRunner::find_object(const std::string& address) {
+  if (address.empty()) return nullptr;
+  if (address[0] == '#') return engine_->find_with_tag(address.substr(1));
+  if (address[0] == '@') {
+    std::string cls = address.substr(1);
+    std::string field;
+    if (auto dot = cls.find('.'); dot != std::string::npos) {
+      field = cls.substr(dot + 1);
+      cls.resize(dot);
+    }
+    Component* c = find_component("", cls);
+    if (!c) return nullptr;
+    if (field.empty()) return &c->object();
+    const FieldInfo* f = field_of(*c, field);
+    if (!f) return nullptr;
+    Value v = f->get(*c);
+    if (auto* o = v.get_if<SceneObject*>()) return *o;
+    if (auto* oc = v.get_if<Component*>()) return *oc ? &(*oc)->object() : nullptr;
+    return nullptr;
+  }
+  if (auto* o = engine_->find(address)) return o;
+  return engine_->find_including_inactive(address);
+}
+
+SceneObject& ScriptRunner::object(const YAML::Node& at) {
+  std::string address = str(at);
+  if (address.empty()) error(at, "expected an object address (a path, @Behaviour, @Behaviour.field or #tag)");
+  SceneObject* o = find_object(address);
+  if (!o) error(at, "no object at \"" + address + "\" in scene \"" + engine_->scene_name() + "\"");
+  return *o;
+}
+
+Component* ScriptRunner::find_component(const std::string& address, const std::string& cls) {
+  const ClassInfo* info = cls.empty() ? nullptr : registry_.find(cls);
+  if (!cls.empty() && !info) return nullptr;
+  auto matches = [&](Component& c) { return info ? info->is_instance(&c) : c.info() && c.info()->is_behaviour; };
+  if (address.empty()) {
+    Component* found = nullptr;
+    engine_->for_each_object([&](SceneObject& o) {
+      if (found) return;
+      for (auto& c : o.components())
+        if (!c->destroyed() && matches(*c)) {
+          found = c.get();
+          return;
+        }
+    });
+    return found;
+  }
+  SceneObject* o = find_object(address);
+  if (!o) return nullptr;
+  for (auto& c : o->components())
+    if (!c->destroyed() && matches(*c)) return c.get();
+  return nullptr;
+}
+
+ScriptResult ScriptRunner::run_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return ScriptResult{2, file.string() + ": cannot read the script"};
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  dir_ = file.parent_path();
+  return run_text(ss.str(), file.string());
+}
+
+ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& file) {
+  file_ = file;
+  ScriptResult result;
+  try {
+    YAML::Node doc;
+    try {
+      doc = YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+      throw ScriptError(file_, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
+    }
+    if (!doc.IsMap()) error(doc, "a script: expected a map with steps:");
+    EngineOptions eo;
+    std::string start = options_.default_start;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      std::string key = str(it->first);
+      const YAML::Node& v = it->second;
+      if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
+      else if (key == "step") {
+        double s = 0;
+        try { s = v.as<double>(); } catch (...) { error(v, "step: expected seconds per frame"); }
+        if (!(s > 0 && s <= 1)) error(v, "step: expected seconds per frame between 0 and 1");
+        step_ = float(s);
+      } else if (key == "start") start = str(v);
+      else if (key == "scenes") {
+        std::filesystem::path p = str(v);
+        if (p.is_relative()) p = dir_ / p;
+        std::size_t before = content_.errors().size();
+        content_.load_scenes(p);
+        if (content_.errors().size() > before) throw content_.errors()[before];
+      }
+    }
+    eo.echo_log = options_.echo_log;
+    engine_ = std::make_unique<Engine>(registry_, &content_, eo);
+    if (options_.setup) options_.setup(*engine_, *this);
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      std::string key = str(it->first);
+      if (key == "seed" || key == "step" || key == "start" || key == "scenes" || key == "steps" ||
+          key == "name" || key == "description" || key == "allow_errors")
+        continue;
+      const YAML::Node& v = it->second;
+      if (key == "device") {
+        if (!v.IsMap()) error(v, "device: expected a map");
+        Device& d = engine_->device();
+        for (auto f = v.begin(); f != v.end(); ++f) {
+          std::string k = str(f->first);
+          if (k == "language") d.language = str(f->second);
+          else if (k == "online") d.online = f->second.as<bool>(true);
+          else if (k == "screen") {
+            if (!f->second.IsSequence() || f->second.size() != 2) error(f->second, "screen: expected [width, height]");
+            d.screen_width = f->second[0].as<int>(1920);
+            d.screen_height = f->second[1].as<int>(1080);
+          } else if (k == "version") d.version = str(f->second);
+          else if (k == "package") d.package_id = str(f->second);
+          else error(f->first, "unknown device setting \"" + k + "\" (expected language, online, screen, version, package)");
+        }
+        continue;
+      }
+      const SettingHandler* h = commands_.setting(key);
+      if (!h) error(it->first, "unknown script key \"" + key + "\" (expected start, seed, step, device, scenes, steps or a service setting)");
+      (*h)(*this, v);
+    }
+    if (start.empty()) error(doc, "no start scene: name one with start:");
+    if (!content_.scene(start)) error(doc["start"] ? doc["start"] : doc, "no scene named \"" + start + "\"");
+    errors_at_start_ = engine_->log().error_count();
+    engine_->load_scene_now(start);
+    if (options_.after_start) options_.after_start(*engine_, *this);
+    log_cursor_ = 0;
+    if (doc["steps"]) run_steps(doc["steps"]);
+    result.frames = engine_->time().frame;
+    result.game_time = engine_->time().clock;
+    bool allow_errors = doc["allow_errors"] && doc["allow_errors"].as<bool>(false);
+    if (!allow_errors && engine_->log().error_count() > errors_at_start_) {
+      // The game reported content errors while it ran (unknown scene, missing template, ...).
+      std::string first;
+      for (auto& l : engine_->log().lines())
+        if (l.rfind("error: ", 0) == 0) {
+          first = l;
+          break;
+        }
+      result.exit_code = 2;
+      result.message = file_ + ": the run reported errors; the first: " + first;
+    }
+  } catch (const ExpectFailed& f) {
+    result.exit_code = 1;
+    result.message = f.message;
+  } catch (const ContentError& e) {
+    result.exit_code = 2;
+    result.message = e.what();
+  } catch (const YAML::Exception& e) {
+    result.exit_code = 2;
+    result.message = ContentError::format(file_, e.mark.line + 1, e.msg);
+  }
+  if (engine_) {
+    result.frames = engine_->time().frame;
+    result.game_time = engine_->time().clock;
+    if (options_.teardown) options_.teardown(*engine_, *this);
+  }
+  return result;
+}
+
+void ScriptRunner::run_steps(const YAML::Node& steps) {
+  if (!steps.IsSequence()) error(steps, "steps: expected a list");
+  for (auto s : steps) run_step(s);
+}
+
+void ScriptRunner::run_step(const YAML::Node& step) {
+  if (!step.IsMap() || step.size() == 0) error(step, "a step: expected a map such as {wait: 1}");
+  auto it = step.begin();
+  std::string name = str(it->first);
+  if (name == "expect") return run_expect(it->second);
+  const StepHandler* h = commands_.step(name);
+  if (!h) h = builtin_.step(name);
+  if (!h) error(it->first, "unknown step \"" + name + "\"");
+  (*h)(*this, it->second);
+}
+
+std::optional<std::string> ScriptRunner::check(const YAML::Node& args, bool* negated) {
+  std::optional<std::string> verdict;
+  bool any = false;
+  for (auto it = args.begin(); it != args.end(); ++it) {
+    std::string key = str(it->first);
+    if (key == "within") continue;
+    if (key == "not") {
+      bool inner_neg = false;
+      auto r = check(it->second, &inner_neg);
+      if (!r) verdict = "the opposite held: " + YAML::Dump(it->second);
+      any = true;
+      *negated = true;
+      continue;
+    }
+    any = true;
+    if (key == "log") {
+      // A line written since the previous expectation.
+      std::string want = str(it->second);
+      if (engine_->log().find(want, log_cursor_) == Log::npos && !verdict)
+        verdict = "log: no line containing \"" + want + "\" since the previous expectation";
+      continue;
+    }
+    const ExpectHandler* h = commands_.expectation(key);
+    if (!h) h = builtin_.expectation(key);
+    if (!h) error(it->first, "unknown expectation \"" + key + "\"");
+    auto r = (*h)(*this, it->second);
+    if (r && !verdict) verdict = key + ": " + *r;
+  }
+  if (!any) error(args, "an expectation: expected one of scene, active, field, static, log, ...");
+  return verdict;
+}
+
+void ScriptRunner::run_expect(const YAML::Node& args) {
+  if (!args.IsMap()) error(args, "expect: expected a map");
+  double within = 0;
+  if (args["within"]) within = args["within"].as<double>(0);
+  int frames = frames_for(within);
+  bool neg = false;
+  auto verdict = check(args, &neg);
+  for (int f = 0; verdict && f < frames; ++f) {
+    advance(1);
+    verdict = check(args, &neg);
+  }
+  if (verdict) {
+    std::ostringstream m;
+    m << file_ << ":" << line_of(args) << ": expectation failed at frame " << engine_->time().frame << " (game time "
+      << engine_->time().clock << " s, scene \"" << engine_->scene_name() << "\"): " << *verdict;
+    throw ExpectFailed{m.str()};
+  }
+  log_cursor_ = engine_->log().size();
+}
+
+// ------------------------------------------------------------ built-ins
+
+namespace {
+
+Key key_arg(ScriptContext& ctx, const YAML::Node& n) {
+  auto k = key_from_name(str(n));
+  if (!k) ctx.error(n, "expected a key name (Space, LeftShift, T, Mouse0, ...), found \"" + str(n) + "\"");
+  return *k;
+}
+
+int duration_frames(ScriptContext& ctx, const YAML::Node& args, int fallback) {
+  if (args.IsMap()) {
+    if (args["frames"]) return args["frames"].as<int>(fallback);
+    if (args["for"]) return ctx.frames_for(args["for"].as<double>(0));
+  }
+  return fallback;
+}
+
+Component& component_arg(ScriptContext& ctx, const YAML::Node& args) {
+  std::string cls = str(args["behaviour"]);
+  if (cls.empty()) cls = str(args["component"]);
+  std::string addr = str(args["object"]);
+  Component* c = ctx.find_component(addr, cls);
+  if (!c) {
+    ctx.error(args, addr.empty() ? "no object carries \"" + cls + "\""
+                                 : "no " + (cls.empty() ? std::string("behaviour") : cls) + " on \"" + addr + "\"");
+  }
+  return *c;
+}
+
+}  // namespace
+
+void ScriptRunner::add_builtin_commands() {
+  auto& b = builtin_;
+  b.add_step("wait", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(ctx.frames_for(a.as<double>(0))); });
+  b.add_step("frames", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(a.as<int>(0)); });
+  b.add_step("key", [](ScriptContext& ctx, const YAML::Node& a) {
+    Input& in = ctx.engine().input();
+    if (!a.IsMap()) ctx.error(a, "key: expected {press: K}, {release: K}, {tap: K} or {hold: K, for: S}");
+    if (a["press"]) {
+      in.press(key_arg(ctx, a["press"]));
+      ctx.advance(1);
+    } else if (a["release"]) {
+      in.release(key_arg(ctx, a["release"]));
+      ctx.advance(1);
+    } else if (a["tap"]) {
+      in.tap(key_arg(ctx, a["tap"]));
+      ctx.advance(1);
+    } else if (a["hold"]) {
+      Key k = key_arg(ctx, a["hold"]);
+      in.press(k);
+      ctx.advance(std::max(1, duration_frames(ctx, a, 1)));
+      in.release(k);
+      ctx.advance(1);
+    } else {
+      ctx.error(a, "key: expected press, release, tap or hold");
+    }
+  });
+  b.add_step("axis", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap()) ctx.error(a, "axis: expected {Name: value, for: seconds}");
+    Input& in = ctx.engine().input();
+    std::vector<std::string> names;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      std::string k = str(it->first);
+      if (k == "for" || k == "frames") continue;
+      in.set_axis(k, it->second.as<float>(0));
+      names.push_back(k);
+    }
+    int n = duration_frames(ctx, a, 0);
+    if (n > 0) {
+      ctx.advance(n);
+      for (auto& k : names) in.set_axis(k, 0);
+    }
+  });
+  b.add_step("pointer", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap() || !a["at"] || !a["at"].IsSequence() || a["at"].size() != 2)
+      ctx.error(a, "pointer: expected {at: [x, y]} in screen pixels");
+    ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
+  });
+  auto pointer_at = [](ScriptContext& ctx, const YAML::Node& a) {
+    if (a.IsMap() && a["at"] && a["at"].IsSequence() && a["at"].size() == 2)
+      ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
+  };
+  b.add_step("press", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
+    pointer_at(ctx, a);
+    if (a.IsScalar() && a.Scalar() != "pointer") ctx.engine().input().press(key_arg(ctx, a));
+    else ctx.engine().input().press(Key::Mouse0);
+    ctx.advance(std::max(1, duration_frames(ctx, a, 1)));
+  });
+  b.add_step("release", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
+    pointer_at(ctx, a);
+    if (a.IsScalar() && a.Scalar() != "pointer") ctx.engine().input().release(key_arg(ctx, a));
+    else ctx.engine().input().release(Key::Mouse0);
+    ctx.advance(1);
+  });
+  b.add_step("hold", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
+    pointer_at(ctx, a);
+    Key k = Key::Mouse0;
+    if (a.IsMap() && a["key"]) k = key_arg(ctx, a["key"]);
+    ctx.engine().input().press(k);
+    ctx.advance(std::max(1, duration_frames(ctx, a, 1)));
+    ctx.engine().input().release(k);
+    ctx.advance(1);
+  });
+  b.add_step("load", [](ScriptContext& ctx, const YAML::Node& a) {
+    std::string s = str(a);
+    if (!ctx.engine().content() || !ctx.engine().content()->scene(s)) ctx.error(a, "no scene named \"" + s + "\"");
+    ctx.engine().load_scene(s);
+    ctx.advance(1);
+  });
+  b.add_step("time_scale", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().set_time_scale(a.as<float>(1)); });
+  b.add_step("log", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().log().info("script: " + str(a)); });
+  b.add_step("activate", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap()) ctx.error(a, "activate: expected {Path: true|false}");
+    for (auto it = a.begin(); it != a.end(); ++it) ctx.object(it->first).set_active(it->second.as<bool>(true));
+  });
+  b.add_step("call", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap() || !a["op"]) ctx.error(a, "call: expected {behaviour|object: ..., op: Name, arg: value}");
+    std::string op = str(a["op"]);
+    Value arg = a["arg"] ? ctx.value_of(a["arg"]) : Value();
+    if (!a["behaviour"] && !a["object"] && !a["component"]) {
+      const StaticOpInfo* s = ctx.engine().registry().static_op(op);
+      if (!s) ctx.error(a["op"], "no class-wide operation \"" + op + "\" (expected Class.Operation)");
+      s->call();
+      return;
+    }
+    Component& c = component_arg(ctx, a);
+    const OpInfo* info = c.info() ? c.info()->op(op) : nullptr;
+    if (!info) ctx.error(a["op"], "\"" + (c.info() ? c.info()->name : std::string("component")) + "\" has no operation \"" + op + "\"");
+    info->call(c, arg);
+  });
+  b.add_step("set", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap() || !a["value"]) ctx.error(a, "set: expected {static: Class.Field, value: v} or {behaviour: ..., field: name, value: v}");
+    Value v = ctx.value_of(a["value"]);
+    if (a["static"]) {
+      std::string name = str(a["static"]);
+      const RecordInfo* r = ctx.engine().registry().record(name);
+      if (!r) ctx.error(a["static"], "no class-wide field \"" + name + "\"");
+      if (!r->set(v)) ctx.error(a["value"], name + ": expected " + r->type.describe(&ctx.engine().registry()));
+      return;
+    }
+    Component& c = component_arg(ctx, a);
+    std::string fname = str(a["field"]);
+    const FieldInfo* f = field_of(c, fname);
+    if (!f) ctx.error(a["field"], "no field \"" + fname + "\" on " + c.info()->name);
+    if (v.is<std::string>() && (f->type.kind == FieldKind::Object || f->type.kind == FieldKind::Component)) {
+      SceneObject* o = ctx.find_object(v.as<std::string>());
+      if (!o) ctx.error(a["value"], "no object at \"" + v.as<std::string>() + "\"");
+      v = Value(o);
+      if (f->type.kind == FieldKind::Component) {
+        Component* found = nullptr;
+        for (auto& oc : o->components())
+          if (f->type.cast && f->type.cast(oc.get())) { found = oc.get(); break; }
+        v = Value(found);
+      }
+    }
+    if (!f->set(c, v)) ctx.error(a["value"], fname + ": expected " + f->type.describe(&ctx.engine().registry()));
+  });
+
+  // Expectations.
+  b.add_expectation("scene", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (ctx.engine().scene_name() == str(a) && !ctx.engine().scene_load_pending()) return std::nullopt;
+    return "the scene is \"" + ctx.engine().scene_name() + "\"";
+  });
+  b.add_expectation("active", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (!a.IsMap()) ctx.error(a, "active: expected {Path: true|false}");
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      SceneObject* o = ctx.find_object(str(it->first));
+      bool want = it->second.as<bool>(true);
+      bool is = o && o->active_in_hierarchy();
+      if (is != want) return str(it->first) + (o ? (is ? " is active" : " is inactive") : " does not exist");
+    }
+    return std::nullopt;
+  });
+  b.add_expectation("exists", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (ctx.find_object(str(a))) return std::nullopt;
+    return "no object at \"" + str(a) + "\"";
+  });
+  b.add_expectation("field", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (!a.IsMap() || !a["name"]) ctx.error(a, "field: expected {behaviour|object: ..., name: field, equals: v}");
+    Component& c = component_arg(ctx, a);
+    std::string fname = str(a["name"]);
+    const FieldInfo* f = field_of(c, fname);
+    if (!f) ctx.error(a["name"], "no field \"" + fname + "\" on " + c.info()->name);
+    Value got = f->get(c);
+    double tol = a["tolerance"] ? a["tolerance"].as<double>(1e-4) : 1e-4;
+    if (a["equals"] && !values_equal(got, ctx.value_of(a["equals"]), tol)) return fname + " is " + got.to_string();
+    if (a["above"] && !(got.number() > a["above"].as<double>(0))) return fname + " is " + got.to_string();
+    if (a["below"] && !(got.number() < a["below"].as<double>(0))) return fname + " is " + got.to_string();
+    return std::nullopt;
+  });
+  b.add_expectation("static", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (!a.IsMap() || !a["name"]) ctx.error(a, "static: expected {name: Class.Field, equals: v}");
+    std::string name = str(a["name"]);
+    const RecordInfo* r = ctx.engine().registry().record(name);
+    if (!r) ctx.error(a["name"], "no class-wide field \"" + name + "\"");
+    Value got = r->get();
+    double tol = a["tolerance"] ? a["tolerance"].as<double>(1e-4) : 1e-4;
+    if (a["equals"] && !values_equal(got, ctx.value_of(a["equals"]), tol)) return name + " is " + got.to_string();
+    if (a["above"] && !(got.number() > a["above"].as<double>(0))) return name + " is " + got.to_string();
+    if (a["below"] && !(got.number() < a["below"].as<double>(0))) return name + " is " + got.to_string();
+    return std::nullopt;
+  });
+  b.add_expectation("time_scale", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (std::fabs(ctx.engine().time().scale - a.as<double>(1)) < 1e-4) return std::nullopt;
+    return "the time scale is " + Value(ctx.engine().time().scale).to_string();
+  });
+  b.add_expectation("quit", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (ctx.engine().device().quit_requested == a.as<bool>(true)) return std::nullopt;
+    return ctx.engine().device().quit_requested ? "quit was requested" : "no quit was requested";
+  });
+  b.add_expectation("link", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    for (auto& l : ctx.engine().device().links_opened)
+      if (l.find(str(a)) != std::string::npos) return std::nullopt;
+    std::string all;
+    for (auto& l : ctx.engine().device().links_opened) all += (all.empty() ? "" : ", ") + l;
+    return "links opened: [" + all + "]";
+  });
+  b.add_expectation("frame_at_least", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (ctx.engine().time().frame >= a.as<std::uint64_t>(0)) return std::nullopt;
+    return "frame " + std::to_string(ctx.engine().time().frame);
+  });
+}
+
+}  // namespace engine

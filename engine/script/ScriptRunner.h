@@ -1,0 +1,85 @@
+#pragma once
+// Runs a session script headless: a fixed time step, a seed, scripted input
+// and expectations. Exit codes: 0 every expectation held, 1 one failed,
+// 2 the script or a scene is wrong.
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/script/ScriptContext.h"
+
+namespace engine {
+
+class Registry;
+class Content;
+class Engine;
+
+struct ScriptResult {
+  int exit_code = 0;
+  std::string message;   // what failed, where; empty on success
+  std::uint64_t frames = 0;
+  double game_time = 0;
+};
+
+struct ScriptRunnerOptions {
+  std::string default_start;  // the first scene when a script names none
+  bool echo_log = true;       // game log lines to standard output
+  // Called with the new engine before the start scene loads: systems and
+  // services are installed here.
+  std::function<void(Engine&, ScriptContext&)> setup;
+  // Called after the start scene is loaded (e.g. to add what the first
+  // scene would have made when a script starts elsewhere).
+  std::function<void(Engine&, ScriptContext&)> after_start;
+  // Called when the run ends, before the engine goes.
+  std::function<void(Engine&, ScriptContext&)> teardown;
+  // Called after each frame (e.g. a window that watches the run).
+  std::function<void(Engine&)> on_frame;
+};
+
+class ScriptRunner final : public ScriptContext {
+ public:
+  ScriptRunner(const Registry& registry, Content& content, const ScriptCommands& commands,
+               ScriptRunnerOptions options);
+  ~ScriptRunner() override;
+
+  ScriptResult run_file(const std::filesystem::path& file);
+  ScriptResult run_text(const std::string& text, const std::string& file);
+
+  // ScriptContext
+  Engine& engine() override { return *engine_; }
+  void advance(int frames) override;
+  int frames_for(double seconds) const override;
+  float step_seconds() const override { return step_; }
+  SceneObject* find_object(const std::string& address) override;
+  SceneObject& object(const YAML::Node& at) override;
+  Component* find_component(const std::string& address, const std::string& cls) override;
+  [[noreturn]] void error(const YAML::Node& at, const std::string& message) override;
+  Value value_of(const YAML::Node& n) override;
+
+ private:
+  struct Failure {
+    std::string message;
+  };
+  void run_steps(const YAML::Node& steps);
+  void run_step(const YAML::Node& step);
+  void run_expect(const YAML::Node& args);
+  std::optional<std::string> check(const YAML::Node& args, bool* negated);
+  void add_builtin_commands();
+
+  const Registry& registry_;
+  Content& content_;
+  ScriptCommands builtin_;
+  const ScriptCommands& commands_;
+  ScriptRunnerOptions options_;
+  std::unique_ptr<Engine> engine_;
+  std::string file_;
+  std::filesystem::path dir_;
+  float step_ = 1.0f / 60.0f;
+  std::size_t log_cursor_ = 0;
+  std::size_t errors_at_start_ = 0;
+};
+
+}  // namespace engine
