@@ -42,7 +42,8 @@ void PrefsStore::reload() {
     for (const auto& [key, entry] : doc.items()) {
         bool good = false;
         if (entry.is_object() && entry.size() == 1) {
-            const auto& [type, v] = *entry.items().begin();
+            const std::string& type = entry.begin().key();
+            const nlohmann::json& v = entry.begin().value();
             if (type == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
                 v.get<long long>() <= std::numeric_limits<int>::max()) {
                 values_[key] = static_cast<int>(v.get<long long>());
