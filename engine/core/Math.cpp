@@ -95,8 +95,10 @@ float angle_between(Vec3 a, Vec3 b) {
 }
 
 float angle_between(Quat a, Quat b) {
-  float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  return 2.0f * std::acos(clamp(d, 0.0f, 1.0f)) * k_rad_to_deg;
+  // atan2 of the relative rotation keeps its precision for tiny angles.
+  Quat r = a.normalized().conjugate() * b.normalized();
+  float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+  return 2.0f * std::atan2(s, std::fabs(r.w)) * k_rad_to_deg;
 }
 
 bool parse_hex_color(const char* text, Color& out) {

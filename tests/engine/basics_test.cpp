@@ -1,0 +1,88 @@
+// Math, transforms, the random source, input edges and values.
+#include <gtest/gtest.h>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Value.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+
+TEST(Math, EulerRoundTripsAndFollowsTheAxes) {
+  for (Vec3 e : {Vec3{10, 20, 30}, Vec3{80, 270, 0}, Vec3{0, 90, 0}, Vec3{350, 5, 15}}) {
+    Vec3 back = Quat::euler(e).to_euler();
+    EXPECT_LT(angle_between(Quat::euler(back), Quat::euler(e)), 1e-2f) << e.x << "," << e.y << "," << e.z;
+  }
+  // Yaw 90 turns forward (+z) to the right (+x); a positive pitch looks down.
+  Vec3 f = Quat::euler(0, 90, 0) * Vec3::forward();
+  EXPECT_NEAR(f.x, 1, 1e-5);
+  EXPECT_NEAR(f.z, 0, 1e-5);
+  Vec3 down = Quat::euler(30, 0, 0) * Vec3::forward();
+  EXPECT_LT(down.y, 0);
+  Quat look = Quat::look_rotation({1, 0, 1});
+  EXPECT_NEAR(look.to_euler().y, 45, 1e-3);
+}
+
+TEST(Random, IntegerUpperEndExcludedFloatBothEndsIncluded) {
+  Random r(7);
+  bool saw_lo = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = r.range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3);
+    saw_lo |= v == 0;
+    float f = r.range(1.0f, 2.0f);
+    ASSERT_GE(f, 1.0f);
+    ASSERT_LE(f, 2.0f);
+  }
+  EXPECT_TRUE(saw_lo);
+  EXPECT_EQ(r.range(5, 5), 5);
+  Random a(42), b(42);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+TEST(Input, PressedAndReleasedLastOneFrame) {
+  Input in;
+  in.press(Key::Space);
+  in.sample();
+  EXPECT_TRUE(in.key_pressed(Key::Space));
+  EXPECT_TRUE(in.key(Key::Space));
+  EXPECT_TRUE(in.any_key());
+  in.sample();
+  EXPECT_FALSE(in.key_pressed(Key::Space));
+  EXPECT_TRUE(in.key(Key::Space));
+  in.release(Key::Space);
+  in.sample();
+  EXPECT_TRUE(in.key_released(Key::Space));
+  EXPECT_FALSE(in.key(Key::Space));
+  in.sample();
+  EXPECT_FALSE(in.key_released(Key::Space));
+  // A tap shows both edges in one frame.
+  in.tap(Key::Mouse0);
+  in.sample();
+  EXPECT_TRUE(in.pointer_pressed());
+  EXPECT_TRUE(in.pointer_released());
+  EXPECT_FALSE(in.pointer_held());
+}
+
+TEST(Input, AxesHoldTheirLevelAndDeltasLastOneFrame) {
+  Input in;
+  in.set_axis("Vertical", 1);
+  in.add_axis_delta("Mouse X", 3);
+  in.sample();
+  EXPECT_EQ(in.axis("Vertical"), 1);
+  EXPECT_EQ(in.axis("Mouse X"), 3);
+  in.sample();
+  EXPECT_EQ(in.axis("Vertical"), 1);
+  EXPECT_EQ(in.axis("Mouse X"), 0);
+  EXPECT_EQ(in.axis("Nothing"), 0);
+}
+
+TEST(Value, LooseEqualityForScripts) {
+  EXPECT_TRUE(values_equal(Value(2), Value(2.00001)));
+  EXPECT_FALSE(values_equal(Value(2), Value(2.1)));
+  EXPECT_TRUE(values_equal(Value(true), Value(1)));
+  EXPECT_TRUE(values_equal(Value(Vec3{0, 0.4f, 0}), Value(Vec3{0, 0.4f, 0})));
+  EXPECT_FALSE(values_equal(Value("a"), Value("b")));
+  EXPECT_EQ(Value(ValueList{Value(1), Value("x")}).to_string(), "[1, \"x\"]");
+}

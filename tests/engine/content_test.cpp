@@ -1,0 +1,125 @@
+// Scene files: every construct loads, and broken content is reported with
+// file, line and what was expected.
+#include "TestWorld.h"
+
+using engine::SceneObject;
+
+TEST(Content, FieldsOfEveryKindAndReferencesLoad) {
+  TestWorld w;
+  w.scene(R"(scene: S
+settings: {agent_radius: 0.4}
+objects:
+  - name: Player
+    tag: Player
+    layer: 9
+    position: [0, 1, -4]
+    rotation: [0, 90, 0]
+    scale: 2
+    components:
+      - behaviour: Recorder
+        fields: {id: "p", delay: 2.5, other: Player/Head}
+    children:
+      - name: Head
+        position: [0, 0.8, 0]
+)");
+  auto& e = w.start("S");
+  SceneObject* p = e.find("Player");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->tag(), "Player");
+  EXPECT_EQ(p->layer(), 9);
+  EXPECT_NEAR(p->euler_angles().y, 90, 1e-3);
+  EXPECT_EQ(p->local_scale(), (engine::Vec3{2, 2, 2}));
+  auto* r = p->get<Recorder>();
+  EXPECT_EQ(r->id, "p");
+  EXPECT_FLOAT_EQ(r->delay, 2.5f);
+  EXPECT_EQ(r->other, e.find("Player/Head"));
+  // The head sits 0.8 up, scaled by 2: the world placement follows the parent.
+  EXPECT_NEAR(r->other->position().y, 1 + 1.6, 1e-5);
+  ASSERT_NE(e.scene_desc(), nullptr);
+  EXPECT_DOUBLE_EQ(e.scene_desc()->setting("agent_radius")->number(), 0.4);
+}
+
+struct BrokenCase {
+  const char* what;
+  const char* yaml;
+  int line;
+  const char* message;
+};
+
+class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContent, IsReportedWithFileLineAndExpectation) {
+  const BrokenCase& c = GetParam();
+  TestWorld w;
+  EXPECT_FALSE(w.content.add_scene_text(c.yaml, "broken.yaml"));
+  ASSERT_FALSE(w.content.errors().empty());
+  const auto& err = w.content.errors().front();
+  EXPECT_EQ(err.file(), "broken.yaml");
+  EXPECT_EQ(err.line(), c.line) << err.what();
+  EXPECT_NE(err.message().find(c.message), std::string::npos) << err.what();
+  EXPECT_EQ(w.content.scene("S"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenContent,
+    ::testing::Values(
+        BrokenCase{"bad yaml", "scene: S\nobjects:\n  - name: [unclosed\n", 4, "not valid YAML"},
+        BrokenCase{"unknown behaviour", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Nobody\n", 5,
+                   "unknown behaviour \"Nobody\""},
+        BrokenCase{"unknown field", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Recorder\n        fields: {idd: x}\n",
+                   6, "unknown field \"idd\" of Recorder (expected one of: id, delay, other)"},
+        BrokenCase{"wrong type", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Recorder\n        fields:\n          delay: soon\n",
+                   7, "Recorder.delay: expected number, found \"soon\""},
+        BrokenCase{"state is not a scene field", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Recorder\n        fields: {calls: 3}\n",
+                   6, "state kept by the behaviour"},
+        BrokenCase{"dangling reference", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Recorder\n        fields:\n          other: A/Missing\n",
+                   7, "no object at \"A/Missing\""},
+        BrokenCase{"missing template", "scene: S\nobjects:\n  - template: UI/none\n", 3, "no resource template at \"UI/none\""},
+        BrokenCase{"unknown object key", "scene: S\nobjects:\n  - name: A\n    colour: red\n", 4, "unknown key \"colour\""},
+        BrokenCase{"unknown component", "scene: S\nobjects:\n  - name: A\n    components:\n      - teleporter: {}\n", 5,
+                   "unknown component \"teleporter\""},
+        BrokenCase{"no scene name", "objects: []\n", 1, "expected \"scene: Name\""},
+        BrokenCase{"bad vector", "scene: S\nobjects:\n  - name: A\n    position: [1, 2]\n", 4, "position: expected [x, y, z]"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& i) {
+      std::string n = i.param.what;
+      for (auto& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(Content, EveryErrorOfAFileIsReported) {
+  TestWorld w;
+  EXPECT_FALSE(w.content.add_scene_text(R"(scene: S
+objects:
+  - name: A
+    components:
+      - behaviour: Recorder
+        fields: {idd: x, delay: later}
+  - name: B
+    layer: 40
+)", "many.yaml"));
+  EXPECT_EQ(w.content.errors().size(), 3u);
+}
+
+TEST(Content, TemplatesPlacedInScenesKeepTheirReferences) {
+  TestWorld w;
+  w.templ(R"(template: Props/Pair
+object:
+  name: Pair
+  components: [{behaviour: Recorder, fields: {other: Pair/Half}}]
+  children: [{name: Half}]
+)");
+  w.scene(R"(scene: S
+objects:
+  - name: Room
+    children:
+      - template: Props/Pair
+        name: Twin
+        position: [3, 0, 0]
+)");
+  auto& e = w.start("S");
+  SceneObject* twin = e.find("Room/Twin");
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->get<Recorder>()->other, e.find("Room/Twin/Half"));
+  EXPECT_EQ(twin->local_position().x, 3);
+}
