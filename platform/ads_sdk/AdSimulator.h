@@ -71,6 +71,9 @@ struct AdViewOnScreen {
 class AdSimulator {
 public:
     explicit AdSimulator(AdSimSettings settings = {}, LogSink log = stdout_log());
+    // Queued events refer back to the simulator, so it stays where it was made.
+    AdSimulator(const AdSimulator&) = delete;
+    AdSimulator& operator=(const AdSimulator&) = delete;
 
     // New settings take effect for later requests; the generator restarts from the new seed.
     void set_settings(const AdSimSettings& settings);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/fs/AtomicFile.h"
+#include "platform/fs/JsonFile.h"
 
 namespace platform {
 
@@ -69,14 +70,16 @@ void NotificationService::load() {
     if (file.status == ReadStatus::Missing) return;
     if (!file.ok()) {
         load_error_ = file.error;
+        log_("Notifications: " + load_error_ + "; starting empty");
         return;
     }
-    json doc = json::parse(file.text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        load_error_ = path_.string() + ": expected a JSON object with permissions, channels and scheduled";
+    auto parsed = parse_json_object(file.text, path_, "a JSON object with permissions, channels and scheduled", load_error_);
+    if (!parsed) {
         keep_damaged_ = true;
+        log_("Notifications: " + load_error_ + "; starting empty, the file is kept");
         return;
     }
+    const json& doc = *parsed;
     auto fail = [&](const std::string& what) {
         load_error_ += (load_error_.empty() ? path_.string() + ": " : "; ") + what;
         keep_damaged_ = true;
@@ -111,6 +114,7 @@ void NotificationService::load() {
                 }
             }
     }
+    if (!load_error_.empty()) log_("Notifications: " + load_error_ + "; those entries are skipped");
 }
 
 void NotificationService::store() {

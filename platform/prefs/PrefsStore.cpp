@@ -1,5 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include "platform/fs/JsonFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,7 +23,10 @@ double float_as_decimal(float f) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path path) : path_(std::move(path)) { reload(); }
+PrefsStore::PrefsStore(std::filesystem::path path, LogSink log)
+    : path_(std::move(path)), log_(log ? std::move(log) : stdout_log()) {
+    reload();
+}
 
 void PrefsStore::reload() {
     values_.clear();
@@ -31,14 +36,16 @@ void PrefsStore::reload() {
     if (file.status == ReadStatus::Missing) return;
     if (!file.ok()) {
         load_error_ = file.error;
+        log_("Settings store: " + load_error_ + "; starting empty");
         return;  // a folder or an unopenable file: nothing to keep, we cannot move it either
     }
-    nlohmann::json doc = nlohmann::json::parse(file.text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        load_error_ = path_.string() + ": expected a JSON object of settings";
+    auto parsed = parse_json_object(file.text, path_, "a JSON object of settings", load_error_);
+    if (!parsed) {
         keep_damaged_ = true;
+        log_("Settings store: " + load_error_ + "; starting empty, the file is kept");
         return;
     }
+    const nlohmann::json& doc = *parsed;
     for (const auto& [key, entry] : doc.items()) {
         bool good = false;
         if (entry.is_object() && entry.size() == 1) {
@@ -63,6 +70,7 @@ void PrefsStore::reload() {
             keep_damaged_ = true;
         }
     }
+    if (!load_error_.empty()) log_("Settings store: " + load_error_ + "; those keys read as absent");
 }
 
 void PrefsStore::set_int(const std::string& key, int value) { values_[key] = value; }
@@ -110,6 +118,7 @@ bool PrefsStore::save() {
     }
     WriteResult w = write_file_atomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     last_error_ = w.error;
+    if (!w.ok) log_("Settings store: " + w.error + "; the values stay for the next save");
     return w.ok;
 }
 

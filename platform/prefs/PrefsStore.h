@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/LogSink.h"
 #include "platform/fs/AtomicFile.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ public:
     // Reads the store from `path` at once. A missing file is an empty store; a
     // damaged one reads as empty too (see `load_error`), is left untouched, and
     // is kept aside as "<file>.broken" by the first save that replaces it.
-    explicit PrefsStore(std::filesystem::path path);
+    explicit PrefsStore(std::filesystem::path path, LogSink log = stdout_log());
 
     void set_int(const std::string& key, int value);
     void set_float(const std::string& key, float value);
@@ -53,6 +54,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    LogSink log_;
     std::map<std::string, Value> values_;
     std::string load_error_;
     std::string last_error_;

@@ -20,8 +20,9 @@ double float_as_decimal(float f) {
 }  // namespace
 
 SaveDocument::SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content,
-                           bool damaged_on_disk)
-    : name_(std::move(name)), path_(std::move(path)), content_(std::move(content)), damaged_on_disk_(damaged_on_disk) {
+                           bool damaged_on_disk, LogSink log)
+    : name_(std::move(name)), path_(std::move(path)), content_(std::move(content)), damaged_on_disk_(damaged_on_disk),
+      log_(log ? std::move(log) : stdout_log()) {
     if (!content_.is_object()) content_ = nlohmann::ordered_json::object();
 }
 
@@ -49,6 +50,7 @@ bool SaveDocument::commit() {
     }
     WriteResult w = write_file_atomic(path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
     last_error_ = w.error;
+    if (!w.ok) log_("Save file \"" + name_ + "\": " + w.error);
     return w.ok;
 }
 

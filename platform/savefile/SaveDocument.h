@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/LogSink.h"
+
 namespace platform {
 
 // One named key-value document of the save-file library, held in memory
@@ -14,7 +16,8 @@ namespace platform {
 // text, the way the game parses them ("0.4", "2", "hello").
 class SaveDocument {
 public:
-    SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content, bool damaged_on_disk);
+    SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content, bool damaged_on_disk,
+                 LogSink log = stdout_log());
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return path_; }
@@ -44,6 +47,7 @@ private:
     std::filesystem::path path_;
     nlohmann::ordered_json content_;
     bool damaged_on_disk_;
+    LogSink log_;
     std::string last_error_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/savefile/SaveFileLibrary.h"
 
 #include "platform/fs/AtomicFile.h"
+#include "platform/fs/JsonFile.h"
 
 namespace platform {
 
@@ -15,10 +16,10 @@ struct Loaded {
 Loaded load(const std::filesystem::path& path) {
     ReadResult file = read_file(path);
     if (!file.ok()) return {file.status, {}, file.error};
-    auto doc = nlohmann::ordered_json::parse(file.text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object())
-        return {ReadStatus::Unreadable, {}, path.string() + ": expected a JSON object of keys and values"};
-    return {ReadStatus::Ok, std::move(doc), {}};
+    std::string error;
+    auto doc = parse_json_object<nlohmann::ordered_json>(file.text, path, "a JSON object of keys and values", error);
+    if (!doc) return {ReadStatus::Unreadable, {}, error};
+    return {ReadStatus::Ok, std::move(*doc), {}};
 }
 
 }  // namespace
@@ -46,26 +47,34 @@ bool SaveFileLibrary::exists(const std::string& name) const {
 
 std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, std::string* error) const {
     if (!valid_name(name)) {
-        if (error) *error = "save document \"" + name + "\": expected a plain file name";
+        const std::string why = "save document \"" + name + "\": expected a plain file name";
+        log_(why);
+        if (error) *error = why;
         return std::nullopt;
     }
     Loaded l = load(path_of(name));
     if (l.status != ReadStatus::Ok) {
+        if (l.status == ReadStatus::Unreadable) log_("Save file \"" + name + "\" cannot be read: " + l.error);
         if (error) *error = l.error;
         return std::nullopt;
     }
-    return SaveDocument(name, path_of(name), std::move(l.content), false);
+    return SaveDocument(name, path_of(name), std::move(l.content), false, log_);
 }
 
 std::optional<SaveDocument> SaveFileLibrary::open_write(const std::string& name, std::string* error) const {
     if (!valid_name(name)) {
-        if (error) *error = "save document \"" + name + "\": expected a plain file name";
+        const std::string why = "save document \"" + name + "\": expected a plain file name";
+        log_(why);
+        if (error) *error = why;
         return std::nullopt;
     }
     Loaded l = load(path_of(name));
-    if (l.status == ReadStatus::Ok) return SaveDocument(name, path_of(name), std::move(l.content), false);
-    if (error && l.status == ReadStatus::Unreadable) *error = l.error;
-    return SaveDocument(name, path_of(name), nlohmann::ordered_json::object(), l.status == ReadStatus::Unreadable);
+    if (l.status == ReadStatus::Ok) return SaveDocument(name, path_of(name), std::move(l.content), false, log_);
+    if (l.status == ReadStatus::Unreadable) {
+        log_("Save file \"" + name + "\" cannot be read, starting it empty: " + l.error);
+        if (error) *error = l.error;
+    }
+    return SaveDocument(name, path_of(name), nlohmann::ordered_json::object(), l.status == ReadStatus::Unreadable, log_);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/LogSink.h"
 #include "platform/savefile/SaveDocument.h"
 
 namespace platform {
@@ -13,7 +14,8 @@ namespace platform {
 // A name is a plain file name (letters, digits, '.', '_', '-', ' '), never a path.
 class SaveFileLibrary {
 public:
-    explicit SaveFileLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit SaveFileLibrary(std::filesystem::path folder, LogSink log = stdout_log())
+        : folder_(std::move(folder)), log_(log ? std::move(log) : stdout_log()) {}
 
     static bool valid_name(const std::string& name);
 
@@ -35,6 +37,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    LogSink log_;
 };
 
 }  // namespace platform

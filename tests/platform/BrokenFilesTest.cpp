@@ -5,9 +5,11 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "platform/LogSink.h"
 #include "platform/fs/AtomicFile.h"
 #include "platform/notify/NotificationService.h"
 #include "platform/prefs/PrefsStore.h"
@@ -20,6 +22,8 @@ namespace {
 struct Damage {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
+    bool replaceable = true;  // a write may put a document in its place (not over a folder)
+    bool keeps_copy = true;   // the damaged bytes are kept as "<file>.broken"
 };
 
 void write_raw(const std::filesystem::path& p, const std::string& bytes) {
@@ -33,7 +37,9 @@ const std::vector<Damage>& damages() {
         {"wrong top-level type", [](const auto& p) { write_raw(p, "[1, 2, 3]"); }},
         {"number only", [](const auto& p) { write_raw(p, "42"); }},
         {"empty", [](const auto& p) { write_raw(p, ""); }},
-        {"folder in its place", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }},
+        {"folder in its place", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }, false, false},
+        // Opening a pipe for reading would wait for a writer forever; it must be refused at once.
+        {"named pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true, false},
     };
     return all;
 }
@@ -41,6 +47,7 @@ const std::vector<Damage>& damages() {
 // What is at the path, to show that a read changed nothing.
 std::string snapshot(const std::filesystem::path& p) {
     if (std::filesystem::is_directory(p)) return "<folder>";
+    if (std::filesystem::is_fifo(p)) return "<pipe>";
     ReadResult r = read_file(p);
     return r.ok() ? r.text : "<" + r.error + ">";
 }
@@ -49,43 +56,43 @@ std::string snapshot(const std::filesystem::path& p) {
 // unreadable; then write once.
 struct Service {
     const char* name;
-    std::function<bool(const std::filesystem::path&)> read_finds_nothing;
-    std::function<bool(const std::filesystem::path&)> write;
+    std::function<bool(const std::filesystem::path&, const LogSink&)> read_finds_nothing;
+    std::function<bool(const std::filesystem::path&, const LogSink&)> write;
 };
 
 const std::vector<Service>& services() {
     static const std::vector<Service> all = {
         {"prefs",
-         [](const auto& p) {
-             PrefsStore prefs(p);
+         [](const auto& p, const LogSink& log) {
+             PrefsStore prefs(p, log);
              return !prefs.get_int("QualityLevel") && prefs.keys().empty() && !prefs.load_error().empty();
          },
-         [](const auto& p) {
-             PrefsStore prefs(p);
+         [](const auto& p, const LogSink& log) {
+             PrefsStore prefs(p, log);
              prefs.set_int("QualityLevel", 1);
              return prefs.save();
          }},
         {"savefile",
-         [](const auto& p) {
-             SaveFileLibrary lib(p.parent_path());
+         [](const auto& p, const LogSink& log) {
+             SaveFileLibrary lib(p.parent_path(), log);
              std::string error;
              auto doc = lib.open_read(p.filename().string(), &error);
              return !doc && !error.empty();
          },
-         [](const auto& p) {
-             SaveFileLibrary lib(p.parent_path());
+         [](const auto& p, const LogSink& log) {
+             SaveFileLibrary lib(p.parent_path(), log);
              auto doc = lib.open_write(p.filename().string());
              if (!doc || doc->has("Level")) return false;
              doc->write("Level", 1);
              return doc->commit();
          }},
         {"notifications",
-         [](const auto& p) {
-             NotificationService n(p, {}, [] { return 0.0; }, [](std::string_view) {});
+         [](const auto& p, const LogSink& log) {
+             NotificationService n(p, {}, [] { return 0.0; }, log);
              return n.scheduled().empty() && n.channels().empty() && !n.load_error().empty();
          },
-         [](const auto& p) {
-             NotificationService n(p, {}, [] { return 0.0; }, [](std::string_view) {});
+         [](const auto& p, const LogSink& log) {
+             NotificationService n(p, {}, [] { return 0.0; }, log);
              n.register_channel({"channel_id", "Default Channel", "Generic notifications", "", NotificationImportance::Default});
              return n.last_error().empty();
          }},
@@ -103,22 +110,27 @@ TEST(BrokenFiles, ReadsAnswerUnreadableAndLeaveTheFileAlone) {
             const auto path = dir / "save.txt";
             damage.make(path);
             const std::string before = snapshot(path);
-            EXPECT_TRUE(service.read_finds_nothing(path));
-            EXPECT_TRUE(service.read_finds_nothing(path));  // reading twice: still there, still the same
+            std::vector<std::string> log;
+            LogSink sink = [&](std::string_view line) { log.emplace_back(line); };
+            EXPECT_TRUE(service.read_finds_nothing(path, sink));
+            EXPECT_TRUE(service.read_finds_nothing(path, sink));  // reading twice: still there, still the same
             EXPECT_EQ(snapshot(path), before);
+            // A developer learns of the damage, with the file's name.
+            ASSERT_FALSE(log.empty());
+            EXPECT_NE(log.front().find("save.txt"), std::string::npos) << log.front();
 
-            const bool is_folder = std::filesystem::is_directory(path);
-            const bool wrote = service.write(path);
-            if (is_folder) {
+            const bool wrote = service.write(path, sink);
+            const auto copy = std::filesystem::path(path.string() + ".broken");
+            if (!damage.replaceable) {
                 // A write cannot replace a folder; it fails and the folder stays.
                 EXPECT_FALSE(wrote);
                 EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
             } else {
                 EXPECT_TRUE(wrote);
-                // The damaged bytes are kept beside the new document.
-                EXPECT_EQ(snapshot(std::filesystem::path(path.string() + ".broken")), before);
-                EXPECT_FALSE(service.read_finds_nothing(path));
+                EXPECT_FALSE(service.read_finds_nothing(path, sink));
             }
+            if (damage.keeps_copy) EXPECT_EQ(snapshot(copy), before);  // the damaged bytes are kept beside it
+            else EXPECT_FALSE(std::filesystem::exists(copy));
         }
     }
 }
@@ -128,7 +140,7 @@ TEST(BrokenFiles, WrongValueTypesReadAsAbsentKeys) {
     write_raw(dir / "prefs.json",
               R"({"QualityLevel": {"int": "high"}, "AudioVolume": {"float": 50}, "Big": {"int": 1e20},
                   "Two": {"int": 1, "float": 2}, "ShowFps": "True"})");
-    PrefsStore prefs(dir / "prefs.json");
+    PrefsStore prefs(dir / "prefs.json", [](std::string_view) {});
     EXPECT_FALSE(prefs.get_int("QualityLevel").has_value());
     EXPECT_FALSE(prefs.get_int("Big").has_value());
     EXPECT_FALSE(prefs.has_key("Two"));
@@ -137,7 +149,7 @@ TEST(BrokenFiles, WrongValueTypesReadAsAbsentKeys) {
     EXPECT_NE(prefs.load_error().find("QualityLevel"), std::string::npos);
 
     write_raw(dir / "save.txt", R"({"Sensitivity": 0.4, "Level": {"deep": 1}, "Achievement1": [1], "A2": null, "A3": true})");
-    auto doc = SaveFileLibrary(dir.path()).open_read("save.txt");
+    auto doc = SaveFileLibrary(dir.path(), [](std::string_view) {}).open_read("save.txt");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->read_text("Sensitivity"), "0.4");
     for (const char* key : {"Level", "Achievement1", "A2", "A3"}) EXPECT_FALSE(doc->read_text(key).has_value()) << key;
