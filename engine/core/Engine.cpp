@@ -271,6 +271,7 @@ void Engine::step(float dt, float unscaled_dt) {
   time_.since_scene_load += time_.delta;
 
   input_.sample();
+  for (auto& s : systems_) s->frame_start(*this);
   for (auto& s : systems_) s->physics_phase(*this, time_.delta);
   for (auto& s : systems_) s->pointer_phase(*this);
 

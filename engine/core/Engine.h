@@ -3,7 +3,7 @@
 // alive), the frame, time, input, randomness, the log and the device.
 //
 // Frame order (step()):
-//   1. sample input
+//   1. sample input; platform events are delivered (systems' frame_start)
 //   2. physics step with trigger and contact events      (systems)
 //   3. pointer events on colliders and UI                (systems)
 //   4. on_first_frame for behaviours that have not had it

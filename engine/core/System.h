@@ -9,6 +9,9 @@ class Engine;
 class System {
  public:
   virtual ~System() = default;
+  // Right after input is sampled: platform events (ads, web answers,
+  // notifications) are delivered to the game from here, on the main thread.
+  virtual void frame_start(Engine& engine) {}
   // Fixed physics step(s): trigger and contact events are sent from here.
   virtual void physics_phase(Engine& engine, float dt) {}
   // Pointer events on colliders and UI elements.

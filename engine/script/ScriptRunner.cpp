@@ -327,6 +327,7 @@ Component& component_arg(ScriptContext& ctx, const YAML::Node& args) {
   std::string cls = str(args["behaviour"]);
   if (cls.empty()) cls = str(args["component"]);
   std::string addr = str(args["object"]);
+  if (!addr.empty() && !ctx.find_object(addr)) ctx.error(args["object"], "no object at \"" + addr + "\"");
   Component* c = ctx.find_component(addr, cls);
   if (!c) {
     ctx.error(args, addr.empty() ? "no object carries \"" + cls + "\""
