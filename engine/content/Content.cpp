@@ -95,6 +95,13 @@ class ContentParser {
         }
         if (!n.IsScalar()) return expected();
         out = Value(n.Scalar());
+        if (t.check) {
+          std::string msg = t.check(out);
+          if (!msg.empty()) {
+            fail(n, what + ": " + msg);
+            return false;
+          }
+        }
         return true;
       case FieldKind::Vec2: {
         Vec3 v;
@@ -371,7 +378,9 @@ class ContentParser {
     if (!template_root.empty()) rebase(od, template_root, path);
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>("");
-      const YAML::Node& v = it->second;
+      // A copy: `it->second` lives in a temporary that yaml-cpp's iterator
+      // hands out, gone at the end of this statement.
+      const YAML::Node v = it->second;
       Vec3 p;
       bool b;
       double d;
@@ -611,8 +620,9 @@ bool Content::add_scene_text(const std::string& text, const std::string& file) {
           p.fail(it->second, "objects: expected a list of objects");
           continue;
         }
-        scene->objects.reserve(it->second.size());
-        for (auto o : it->second) {
+        const YAML::Node list = it->second;  // not a reference into the iterator's temporary
+        scene->objects.reserve(list.size());
+        for (auto o : list) {
           ObjectDesc od;
           p.object(o, od, "");
           scene->objects.push_back(std::move(od));
