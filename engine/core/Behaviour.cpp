@@ -16,7 +16,6 @@ SequenceHandle Behaviour::start_sequence(Sequence s) { return engine().start_seq
 void Behaviour::stop_sequence(SequenceHandle h) { engine().stop_sequence(*this, h); }
 void Behaviour::stop_all_sequences() { engine().stop_sequences_of(*this); }
 
-const Time& Behaviour::time() const { return engine().time(); }
 Input& Behaviour::input() const { return engine().input(); }
 Random& Behaviour::random() const { return engine().random(); }
 Log& Behaviour::log() const { return engine().log(); }

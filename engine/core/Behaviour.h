@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -15,7 +16,6 @@ class Input;
 class Log;
 class Random;
 class Device;
-struct Time;
 
 class Behaviour : public Component {
  public:
@@ -50,7 +50,7 @@ class Behaviour : public Component {
   void stop_all_sequences();
 
   // Shortcuts to the engine's services.
-  const Time& time() const;
+  const Time& time() const { return *time_; }
   Input& input() const;
   Random& random() const;
   Log& log() const;

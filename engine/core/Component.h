@@ -7,6 +7,7 @@ namespace engine {
 
 class SceneObject;
 class Engine;
+struct Time;
 struct ClassInfo;
 
 class Component {
@@ -17,7 +18,7 @@ class Component {
   virtual ~Component() = default;
 
   SceneObject& object() const { return *object_; }
-  Engine& engine() const;
+  Engine& engine() const { return *engine_; }
   const ClassInfo* info() const { return info_; }
 
   // Components that can be switched off (behaviours, colliders, renderers,
@@ -40,7 +41,10 @@ class Component {
   friend class SceneObject;
   friend class Engine;
   friend class Registry;
+  friend class Behaviour;
   SceneObject* object_ = nullptr;
+  Engine* engine_ = nullptr;
+  const Time* time_ = nullptr;  // the run's time, read every frame by behaviours
   const ClassInfo* info_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;     // on_create has run

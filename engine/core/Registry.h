@@ -56,8 +56,8 @@ struct FieldType {
   Component* (*cast)(Component*) = nullptr;          // the component as that class, or null
   // A map's keys. A map value is a list of [key, value] pairs in file order.
   const std::vector<MapMember>* members = nullptr;
-  // Further checks of a converted value; an empty answer means it is fine,
-  // otherwise what is wrong (reported with the file and line).
+  // Further checks of a converted text or map value; an empty answer means
+  // it is fine, otherwise what is wrong (reported with the file and line).
   std::string (*check)(const Value&) = nullptr;
   // "float", "scene object", "list of AudioSource", ...
   std::string describe(const Registry* registry = nullptr) const;

@@ -195,6 +195,8 @@ Vec3 SceneObject::inverse_transform_point(Vec3 world) const {
 Component& SceneObject::add_component(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
+  ref.engine_ = engine_;
+  ref.time_ = &engine_->time();
   components_.push_back(std::move(c));
   engine_->on_component_added(*this, ref);
   return ref;
