@@ -1,10 +1,32 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsScriptCommands.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/runtime/EngineModules.h"
 
 namespace engine {
 
-// Filled in as the physics components arrive.
-void register_physics_module(Registry&) {}
-void install_physics_module(Engine&) {}
-void add_physics_script_commands(ScriptCommands&) {}
+void register_physics_module(Registry& registry) {
+  registry.add<Collider>("Collider");
+  registry.add<RigidBody>("RigidBody");
+  registry.add<CharacterMover>("CharacterMover");
+  registry.add<Camera>("Camera");
+  registry.add<NavAgent>("NavAgent");
+}
+
+void install_physics_module(Engine& engine) {
+  // Agents move first, so that the physics world sees where they went when
+  // it brings trigger volumes up to date in the same phase.
+  if (!engine.system<NavigationSystem>()) engine.add_system(std::make_unique<NavigationSystem>(engine));
+  if (!engine.system<PhysicsWorld>()) engine.add_system(std::make_unique<PhysicsWorld>(engine));
+}
+
+void add_physics_script_commands(ScriptCommands& commands) { add_physics_steps(commands); }
 
 }  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/nav/NavigationSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+NavigationSystem::NavigationSystem(Engine& engine) : engine_(engine) { agents_.reserve(16); }
+NavigationSystem::~NavigationSystem() {
+  for (auto* a : agents_) a->system_ = nullptr;
+}
+
+NavGeometry NavigationSystem::collect_geometry() const {
+  NavGeometry g;
+  auto* world = engine_.system<PhysicsWorld>();
+  if (!world) return g;
+  for (const Collider* c : world->colliders()) {
+    if (c->trigger || !c->navmesh || !c->active_and_enabled()) continue;
+    const SceneObject& o = c->object();
+    if (o.get_in_parent<RigidBody>() || o.get_in_parent<CharacterMover>() || o.get_in_parent<NavAgent>()) continue;
+    Vec3 s = o.lossy_scale();
+    Vec3 half;
+    switch (c->shape) {
+      case ColliderShape::Box:
+        half = {std::fabs(c->size.x * s.x) * 0.5f, std::fabs(c->size.y * s.y) * 0.5f, std::fabs(c->size.z * s.z) * 0.5f};
+        break;
+      case ColliderShape::Sphere: {
+        float r = c->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        half = {r, r, r};
+        break;
+      }
+      case ColliderShape::Capsule: {
+        float r = c->radius * std::max(std::fabs(s.x), std::fabs(s.z));
+        half = {r, std::max(r, c->height * std::fabs(s.y) * 0.5f), r};
+        break;
+      }
+    }
+    g.add_box(c->world_center(), o.rotation(), half);
+  }
+  return g;
+}
+
+bool NavigationSystem::rebuild() {
+  ++generation_;
+  mesh_.reset();
+  error_.clear();
+  NavGeometry g = collect_geometry();
+  mesh_ = NavMesh::build(g, NavSettings::from_scene(engine_.scene_desc()), &error_);
+  if (!mesh_ && !g.empty())
+    engine_.log().warning("navigation: no mesh for scene \"" + engine_.scene_name() + "\": " + error_);
+  for (auto* a : agents_) a->reported_ = false;
+  return mesh_ != nullptr;
+}
+
+void NavigationSystem::scene_loaded(Engine&) { rebuild(); }
+
+void NavigationSystem::scene_unloading(Engine&) {
+  mesh_.reset();
+  ++generation_;
+  error_ = "the scene is unloading";
+}
+
+void NavigationSystem::physics_phase(Engine&, float dt) {
+  for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->update(*this, dt);
+}
+
+void NavigationSystem::add(NavAgent& a) {
+  if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) agents_.push_back(&a);
+}
+
+void NavigationSystem::remove(NavAgent& a) {
+  agents_.erase(std::remove(agents_.begin(), agents_.end(), &a), agents_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Navigation of a run: builds the scene's navigation mesh when a scene has
+// loaded, from the static solid colliders (no rigid body, mover or agent on
+// the object or above it; not marked navmesh: false), and moves the agents
+// in the physics phase, before the physics world brings triggers up to date.
+// Boxes enter the mesh as they are; spheres and capsules as their bounding
+// boxes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/nav/NavMesh.h"
+
+namespace engine {
+
+class Engine;
+class NavAgent;
+
+class NavigationSystem : public System {
+ public:
+  explicit NavigationSystem(Engine& engine);
+  ~NavigationSystem() override;
+
+  // Builds the mesh now from the scene's colliders (also done on scene load).
+  bool rebuild();
+  NavMesh* mesh() { return mesh_.get(); }
+  // Bumped each time the mesh is rebuilt or dropped.
+  std::uint64_t generation() const { return generation_; }
+  const std::string& last_error() const { return error_; }
+  // The walkable geometry that a build would use now.
+  NavGeometry collect_geometry() const;
+
+  void physics_phase(Engine& engine, float dt) override;
+  void scene_loaded(Engine& engine) override;
+  void scene_unloading(Engine& engine) override;
+
+  void add(NavAgent& a);
+  void remove(NavAgent& a);
+  Engine& engine() { return engine_; }
+  // Scratch path buffer shared by the agents' planning.
+  static constexpr int k_max_path = 256;
+  unsigned int* path_buffer() { return path_; }
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<NavMesh> mesh_;
+  std::uint64_t generation_ = 1;
+  std::string error_;
+  std::vector<NavAgent*> agents_;
+  unsigned int path_[k_max_path];
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/physics/PhysicsScriptCommands.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Key.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/script/ScriptContext.h"
+
+namespace engine {
+
+namespace {
+
+std::string text(Vec3 v) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "[%.4g, %.4g, %.4g]", v.x, v.y, v.z);
+  return buf;
+}
+
+Vec3 vec3(ScriptContext& ctx, const YAML::Node& n, const char* what) {
+  if (!n.IsSequence() || n.size() != 3) ctx.error(n, std::string(what) + ": expected [x, y, z]");
+  try {
+    return {n[0].as<float>(), n[1].as<float>(), n[2].as<float>()};
+  } catch (const YAML::Exception&) {
+    ctx.error(n, std::string(what) + ": expected three numbers");
+  }
+}
+
+float number(ScriptContext& ctx, const YAML::Node& n, const char* what) {
+  try {
+    return n.as<float>();
+  } catch (const YAML::Exception&) {
+    ctx.error(n, std::string(what) + ": expected a number");
+  }
+}
+
+bool boolean(ScriptContext& ctx, const YAML::Node& n, const char* what) {
+  try {
+    return n.as<bool>();
+  } catch (const YAML::Exception&) {
+    ctx.error(n, std::string(what) + ": expected true or false");
+  }
+}
+
+// The first collider on the object, else on its descendants; triggers only when asked.
+Collider* collider_on(const SceneObject& o, bool trigger_only) {
+  for (auto& c : o.components())
+    if (auto* col = dynamic_cast<Collider*>(c.get()); col && !col->destroyed() && (!trigger_only || col->trigger))
+      return col;
+  for (auto* ch : o.children())
+    if (auto* col = collider_on(*ch, trigger_only)) return col;
+  return nullptr;
+}
+
+// The object a teleport moves when the script names none: the player rig.
+SceneObject& player(ScriptContext& ctx, const YAML::Node& at) {
+  SceneObject* p = ctx.find_object("#Player");
+  if (!p) ctx.error(at, "teleport: no active object is tagged \"Player\" (name one with object:)");
+  return *p->root();
+}
+
+PhysicsWorld& world(ScriptContext& ctx, const YAML::Node& at) {
+  auto* w = ctx.engine().system<PhysicsWorld>();
+  if (!w) ctx.error(at, "the physics module is not installed in this run");
+  return *w;
+}
+
+float angle_gap(float a, float b) {
+  float d = std::fmod(std::fabs(a - b), 360.0f);
+  return d > 180 ? 360 - d : d;
+}
+
+void teleport(ScriptContext& ctx, const YAML::Node& args) {
+  if (!args.IsMap()) ctx.error(args, "teleport: expected {into: Behaviour} or {object: ..., to: [x, y, z]}");
+  SceneObject& obj = args["object"] ? ctx.object(args["object"]) : player(ctx, args);
+  if (auto into = args["into"]) {
+    std::string cls = into.as<std::string>("");
+    SceneObject* target = ctx.find_object("@" + cls);
+    if (!target) ctx.error(into, "teleport: no object carries a behaviour " + cls);
+    Collider* volume = collider_on(*target, true);
+    if (!volume) ctx.error(into, "teleport: " + target->path() + " has no trigger volume");
+    // Put the mover's own collider centre on the volume's centre.
+    Vec3 offset{};
+    if (Collider* own = collider_on(obj, false)) offset = own->world_center() - obj.position();
+    obj.set_position(volume->world_center() - offset);
+  }
+  if (auto to = args["to"]) obj.set_position(vec3(ctx, to, "teleport.to"));
+  if (auto e = args["euler"]) obj.set_euler_angles(vec3(ctx, e, "teleport.euler"));
+  if (!args["into"] && !args["to"] && !args["euler"]) ctx.error(args, "teleport: expected into:, to: or euler:");
+  ctx.advance(1);
+}
+
+void tap(ScriptContext& ctx, const YAML::Node& args) {
+  if (!args.IsMap() || !args["object"]) ctx.error(args, "tap: expected {object: ADDRESS}");
+  SceneObject& obj = ctx.object(args["object"]);
+  Collider* c = collider_on(obj, false);
+  if (!c) ctx.error(args["object"], "tap: " + obj.path() + " has no collider to press");
+  Camera* cam = world(ctx, args).view_camera();
+  if (!cam) ctx.error(args, "tap: no camera gives the view");
+  Vec3 screen = cam->world_to_screen_point(c->world_center());
+  if (screen.z <= 0) ctx.error(args["object"], "tap: " + obj.path() + " is behind the view camera");
+  Input& in = ctx.engine().input();
+  in.set_pointer_position({screen.x, screen.y});
+  in.press(Key::Mouse0);
+  ctx.advance(1);
+  in.release(Key::Mouse0);
+  ctx.advance(1);
+}
+
+std::optional<std::string> expect_transform(ScriptContext& ctx, const YAML::Node& args) {
+  if (!args.IsMap() || !args["object"]) ctx.error(args, "transform: expected {object: ..., position: [x, y, z]}");
+  SceneObject& o = ctx.object(args["object"]);
+  float tol = args["tolerance"] ? number(ctx, args["tolerance"], "transform.tolerance") : 0.001f;
+  std::string out;
+  auto check_vec = [&](const char* key, Vec3 have) {
+    if (!args[key]) return;
+    Vec3 want = vec3(ctx, args[key], key);
+    if (std::fabs(have.x - want.x) > tol || std::fabs(have.y - want.y) > tol || std::fabs(have.z - want.z) > tol)
+      out += o.path() + " " + key + " is " + text(have) + ", expected " + text(want) + "; ";
+  };
+  auto check_angles = [&](const char* key, Vec3 have) {
+    if (!args[key]) return;
+    Vec3 want = vec3(ctx, args[key], key);
+    if (angle_gap(have.x, want.x) > tol || angle_gap(have.y, want.y) > tol || angle_gap(have.z, want.z) > tol)
+      out += o.path() + " " + key + " is " + text(have) + ", expected " + text(want) + "; ";
+  };
+  check_vec("position", o.position());
+  check_vec("local_position", o.local_position());
+  check_angles("euler", o.euler_angles());
+  check_angles("local_euler", o.local_euler_angles());
+  if (!args["position"] && !args["local_position"] && !args["euler"] && !args["local_euler"])
+    ctx.error(args, "transform: expected position, local_position, euler or local_euler");
+  if (out.empty()) return std::nullopt;
+  out.resize(out.size() - 2);
+  return out;
+}
+
+std::optional<std::string> expect_agent(ScriptContext& ctx, const YAML::Node& args) {
+  if (!args.IsMap() || !args["object"]) ctx.error(args, "agent: expected {object: ..., remaining: 0}");
+  SceneObject& o = ctx.object(args["object"]);
+  NavAgent* a = o.get<NavAgent>();
+  if (!a) ctx.error(args["object"], "agent: " + o.path() + " has no nav_agent");
+  float tol = args["tolerance"] ? number(ctx, args["tolerance"], "agent.tolerance") : 0.05f;
+  std::string out;
+  bool any = false;
+  if (auto n = args["destination"]) {
+    any = true;
+    Vec3 want = vec3(ctx, n, "agent.destination"), have = a->destination();
+    if (distance(want, have) > tol) out += "destination is " + text(have) + ", expected " + text(want) + "; ";
+  }
+  if (auto n = args["remaining"]) {
+    any = true;
+    float want = number(ctx, n, "agent.remaining");
+    if (std::fabs(a->remaining_distance() - want) > tol)
+      out += "remaining distance is " + std::to_string(a->remaining_distance()) + ", expected " + std::to_string(want) + "; ";
+  }
+  auto flag = [&](const char* key, bool have) {
+    if (auto n = args[key]) {
+      any = true;
+      bool want = boolean(ctx, n, key);
+      if (want != have) out += std::string(key) + " is " + (have ? "true" : "false") + "; ";
+    }
+  };
+  flag("stopped", a->stopped());
+  flag("has_path", a->has_path());
+  flag("on_mesh", a->on_mesh());
+  if (auto n = args["position"]) {
+    any = true;
+    Vec3 want = vec3(ctx, n, "agent.position"), have = o.position();
+    if (distance(want, have) > tol) out += "position is " + text(have) + ", expected " + text(want) + "; ";
+  }
+  if (!any) ctx.error(args, "agent: expected destination, remaining, stopped, has_path, on_mesh or position");
+  if (out.empty()) return std::nullopt;
+  out.resize(out.size() - 2);
+  return o.path() + " agent: " + out;
+}
+
+}  // namespace
+
+void add_physics_steps(ScriptCommands& commands) {
+  commands.add_step("teleport", teleport);
+  commands.add_step("tap", tap);
+  commands.add_expectation("transform", expect_transform);
+  commands.add_expectation("agent", expect_agent);
+}
+
+}  // namespace engine
