@@ -1,0 +1,25 @@
+#include "engine/ui/PanelGroup.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void PanelGroup::describe(Describe<PanelGroup>& d) {
+  d.scene_key("panel_group")
+      .field_fn<float>("alpha", [](PanelGroup& g, const float& a) { g.set_alpha(a); },
+                       [](const PanelGroup& g) { return g.alpha(); })
+      .field("interactable", &PanelGroup::interactable)
+      .field("blocks_raycasts", &PanelGroup::blocks_raycasts);
+}
+
+void PanelGroup::set_alpha(float a) { alpha_ = std::isnan(a) ? 0.f : clamp01(a); }
+
+PanelGroup* PanelGroup::parent_group() const {
+  SceneObject* p = object().parent();
+  return p ? p->get_in_parent<PanelGroup>() : nullptr;
+}
+
+}  // namespace engine
