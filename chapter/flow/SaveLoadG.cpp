@@ -1,0 +1,103 @@
+#include "chapter/flow/SaveLoadG.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chapter/state/VariblesGlobal.h"
+#include "platform/savefile/SaveFileLibrary.h"
+
+namespace {
+
+constexpr const char* k_sensitivity = "Sensitivity";
+constexpr const char* k_level = "Level";
+constexpr const char* k_achievements[] = {"Achievement1", "Achievement2", "Achievement3", "Achievement4"};
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
+  return s;
+}
+
+// A decimal integer that fills the whole text and fits 32 bits.
+std::optional<int> parse_int(std::string_view text) {
+  text = trimmed(text);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A decimal number with a point as separator that fills the whole text. Not
+// a number or infinite is refused: it would leave the look control unusable.
+std::optional<float> parse_float(std::string_view text) {
+  text = trimmed(text);
+  float value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+int* achievement_field(int i) {
+  switch (i) {
+    case 0: return &VariblesGlobal::Achievement1;
+    case 1: return &VariblesGlobal::Achievement2;
+    case 2: return &VariblesGlobal::Achievement3;
+    default: return &VariblesGlobal::Achievement4;
+  }
+}
+
+}  // namespace
+
+void SaveLoadG::describe(engine::Describe<SaveLoadG>& d) {
+  d.order(chapter::k_save_load_order)
+      .static_op("SaveData", &SaveLoadG::SaveData)
+      .static_op("LoadData", &SaveLoadG::LoadData)
+      .on_reset([] { library_ = nullptr; });
+}
+
+void SaveLoadG::SaveData() {
+  if (!library_) return;
+  auto doc = library_->open_write(k_document);
+  if (!doc) return;
+  doc->write(k_sensitivity, VariblesGlobal::Sensitivity);
+  doc->write(k_level, VariblesGlobal::Level);
+  for (int i = 0; i < 4; ++i) doc->write(k_achievements[i], *achievement_field(i));
+  doc->commit();  // a failed write is logged by the library; the values stay for the next save
+}
+
+void SaveLoadG::LoadData() {
+  if (!library_) return;
+  auto doc = library_->open_read(k_document);
+  if (!doc) return;
+
+  // Each value goes into the record as soon as it is read; the first key
+  // that is missing or does not parse ends the load, and the document is
+  // then left as it is.
+  auto sensitivity = doc->read_text(k_sensitivity);
+  auto s = sensitivity ? parse_float(*sensitivity) : std::nullopt;
+  if (!s) return;
+  VariblesGlobal::Sensitivity = *s;
+
+  auto level = doc->read_text(k_level);
+  auto l = level ? parse_int(*level) : std::nullopt;
+  if (!l) return;
+  VariblesGlobal::Level = *l;
+
+  for (int i = 0; i < 4; ++i) {
+    auto text = doc->read_text(k_achievements[i]);
+    auto a = text ? parse_int(*text) : std::nullopt;
+    if (!a) return;
+    *achievement_field(i) = *a;
+  }
+  SaveData();
+}
+
+void SaveLoadG::on_first_frame() {
+  if (library_ && library_->exists(k_document)) LoadData();
+  else SaveData();
+}

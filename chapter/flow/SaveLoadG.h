@@ -1,0 +1,57 @@
+#pragma once
+// The chapter game's save document "save.txt": the look sensitivity, the
+// furthest chapter escaped from and the four achievements, mirrored from
+// VariblesGlobal. SaveData and LoadData are class-wide so that any behaviour
+// (and a session script: `call: {op: SaveLoadG.SaveData}`) can call them; a
+// SaveLoadG behaviour in a scene makes sure the document exists once the
+// scene starts.
+//
+// Failures are swallowed, as the game never tells the player about its save
+// document: a missing or damaged document loads nothing, a key that is
+// missing or does not parse ends a load at that key without rewriting the
+// document, and a failed write leaves VariblesGlobal as it is for the next
+// save to try again. The save-file library logs damaged files and failed
+// writes itself, and keeps a damaged file as "<file>.broken" before it is
+// first replaced.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+
+namespace platform {
+class SaveFileLibrary;
+}
+
+namespace chapter {
+// Runs after the text fill (-10000) and ahead of the scene's other
+// behaviours, so that their first frame already sees the stored values.
+inline constexpr int k_save_load_order = -9000;
+}  // namespace chapter
+
+class SaveLoadG : public engine::Behaviour {
+ public:
+  static constexpr const char* k_document = "save.txt";
+
+  // Writes the six values of VariblesGlobal into "save.txt" (opened with its
+  // contents, or started empty) and commits the whole document.
+  static void SaveData();
+  // Reads the six values into VariblesGlobal, key by key, then SaveData.
+  // Nothing happens when the document is missing or damaged; a key that is
+  // missing or does not parse ends the load there, keeps what was read before
+  // it, and skips the rewrite.
+  static void LoadData();
+
+  // First frame: LoadData if "save.txt" exists, otherwise SaveData (which
+  // creates it with the current values).
+  void on_first_frame() override;
+
+  static void describe(engine::Describe<SaveLoadG>& d);
+
+  // The save-file library of this run. The class-wide operations have no
+  // run to ask, so the run binds its library at start (chapter::install_chapter
+  // through the platform hub, or a test); without one they do nothing. A new
+  // run clears the binding.
+  static void use_library(platform::SaveFileLibrary* library) { library_ = library; }
+  static platform::SaveFileLibrary* library() { return library_; }
+
+ private:
+  inline static platform::SaveFileLibrary* library_ = nullptr;
+};
