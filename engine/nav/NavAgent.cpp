@@ -27,7 +27,9 @@ std::string where(Vec3 p) {
 NavAgent::NavAgent() : corridor_(std::make_unique<dtPathCorridor>()) {
   corridor_->init(NavigationSystem::k_max_path);
 }
-NavAgent::~NavAgent() = default;
+NavAgent::~NavAgent() {
+  if (system_) system_->remove(*this);
+}
 
 void NavAgent::describe(Describe<NavAgent>& d) {
   d.scene_key("nav_agent")

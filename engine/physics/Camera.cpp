@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Camera::~Camera() {
+  if (world_) world_->remove(*this);
+}
+
 void Camera::describe(Describe<Camera>& d) {
   d.scene_key("camera")
       .field("fov", &Camera::fov)

@@ -20,6 +20,7 @@ class Describe;
 
 class Camera : public Component {
  public:
+  ~Camera() override;
   static void describe(Describe<Camera>& d);
 
   float fov = 60;        // vertical field of view, degrees
@@ -42,6 +43,7 @@ class Camera : public Component {
  private:
   friend class PhysicsWorld;
   std::uint64_t enabled_order_ = 0;
+  class PhysicsWorld* world_ = nullptr;
   bool registered_ = false;
 };
 

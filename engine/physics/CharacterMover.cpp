@@ -162,6 +162,13 @@ void CharacterMover::move(Vec3 displacement) {
   recover_from_penetration(pos);
   grounded_ = false;
   pos = slide(pos, displacement);
+  if (!grounded_ && displacement.y <= 0) {
+    // Standing within the skin of the ground counts as standing on it.
+    float f;
+    Vec3 n;
+    if (sweep(pos, pos - Vec3{0, skin * 2, 0}, f, n) && n.y > std::cos(clamp(slope_limit, 0, 89.9f) * k_deg_to_rad))
+      grounded_ = true;
+  }
   Vec3 moved = pos - start;
   velocity_ = dt > 0 ? moved / dt : Vec3{};
   if (moved.length_squared() > 0) o.set_position(pos - offset);

@@ -15,7 +15,9 @@ namespace engine {
 SceneObject& Contact::other_object() const { return collider->object(); }
 
 Collider::Collider() = default;
-Collider::~Collider() = default;
+Collider::~Collider() {
+  if (world_) world_->forget(*this);
+}
 
 void Collider::describe(Describe<Collider>& d) {
   d.scene_key("collider")

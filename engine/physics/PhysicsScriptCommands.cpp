@@ -28,6 +28,7 @@ Vec3 vec3(ScriptContext& ctx, const YAML::Node& n, const char* what) {
   } catch (const YAML::Exception&) {
     ctx.error(n, std::string(what) + ": expected three numbers");
   }
+  return {};
 }
 
 float number(ScriptContext& ctx, const YAML::Node& n, const char* what) {
@@ -36,6 +37,7 @@ float number(ScriptContext& ctx, const YAML::Node& n, const char* what) {
   } catch (const YAML::Exception&) {
     ctx.error(n, std::string(what) + ": expected a number");
   }
+  return 0;
 }
 
 bool boolean(ScriptContext& ctx, const YAML::Node& n, const char* what) {
@@ -44,6 +46,7 @@ bool boolean(ScriptContext& ctx, const YAML::Node& n, const char* what) {
   } catch (const YAML::Exception&) {
     ctx.error(n, std::string(what) + ": expected true or false");
   }
+  return false;
 }
 
 // The first collider on the object, else on its descendants; triggers only when asked.

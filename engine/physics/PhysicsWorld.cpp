@@ -21,6 +21,7 @@ constexpr int k_body_tag = 2;
 constexpr float k_ray_far = 1.0e5f;        // "unlimited" rays stop here
 constexpr float k_contact_begin = 0.001f;  // solid shapes this close start a contact
 constexpr float k_contact_keep = 0.02f;    // and keep it until farther apart than this
+constexpr float k_touch_depth = 0.002f;    // a trigger pair needs at least this much overlap
 
 btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 ev(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
@@ -128,7 +129,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->bt_object_.reset();
     c->world_ = nullptr;
   }
-  for (auto* c : cameras_) c->registered_ = false;
+  for (auto* c : cameras_) c->registered_ = false, c->world_ = nullptr;
 }
 
 // ------------------------------------------------------------ colliders
@@ -203,6 +204,29 @@ void PhysicsWorld::remove(Collider& c) {
     if (auto* b = o->get<RigidBody>(); b && b->in_world()) rebuild_body(*b);
   c.moved_ = false;
   if (c.destroyed()) forget_object(c.object());
+}
+
+void PhysicsWorld::forget(Collider& c) {
+  if (c.world_ != this) return;
+  drop_pairs_of(c);
+  world_->removeCollisionObject(c.bt_object_.get());
+  int i = c.index_;
+  colliders_[i] = colliders_.back();
+  colliders_[i]->index_ = i;
+  colliders_.pop_back();
+  c.world_ = nullptr;
+  c.bt_object_.reset();
+}
+
+void PhysicsWorld::forget(RigidBody& b) {
+  if (b.world_ != this) return;
+  if (b.body_) world_->removeRigidBody(b.body_.get());
+  b.body_.reset();
+  int i = b.index_;
+  bodies_[i] = bodies_.back();
+  bodies_[i]->index_ = i;
+  bodies_.pop_back();
+  b.world_ = nullptr;
 }
 
 void PhysicsWorld::forget_object(const SceneObject& o) {
@@ -292,6 +316,7 @@ bool PhysicsWorld::raycast_screen(const Camera& cam, Vec2 pixels, RayHit* hit, f
 void PhysicsWorld::add(Camera& c) {
   if (c.registered_) return;
   c.registered_ = true;
+  c.world_ = this;
   c.enabled_order_ = ++camera_order_;
   cameras_.push_back(&c);
 }
@@ -299,6 +324,7 @@ void PhysicsWorld::add(Camera& c) {
 void PhysicsWorld::remove(Camera& c) {
   if (!c.registered_) return;
   c.registered_ = false;
+  c.world_ = nullptr;
   cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &c), cameras_.end());
 }
 
@@ -356,10 +382,15 @@ void PhysicsWorld::rebuild_body(RigidBody& b) {
     if (!b.fallback_) b.fallback_ = std::make_unique<btSphereShape>(0.1f);
     shape->addChildShape(btTransform::getIdentity(), b.fallback_.get());
   }
+  // One centred shape needs no compound around it (cheaper pairs, and no
+  // per-pair child algorithms).
+  btCollisionShape* used = shape.get();
+  if (shape->getNumChildShapes() == 1 && shape->getChildTransform(0).getOrigin().isZero())
+    used = shape->getChildShape(0);
   float mass = b.kinematic ? 0.0f : std::max(1e-4f, b.mass);
   btVector3 inertia(0, 0, 0);
-  if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+  if (mass > 0) used->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, used, inertia);
   info.m_startWorldTransform = btTransform(bt(o.rotation()), bt(o.position()));
   b.body_ = std::make_unique<btRigidBody>(info);
   b.body_->setUserIndex(k_body_tag);
@@ -463,7 +494,8 @@ bool PhysicsWorld::test_pair(Collider& a, Collider& b, bool existing_contact, Pa
   world_->contactPairTest(a.bt_object_.get(), b.bt_object_.get(), cb);
   if (!cb.any) return false;
   if (out.trigger) {
-    if (cb.min_dist >= 0) return false;
+    // Shapes that only touch (a zone standing on the floor) are not inside each other.
+    if (cb.min_dist > -k_touch_depth) return false;
   } else if (cb.min_dist > (existing_contact ? k_contact_keep : k_contact_begin)) {
     return false;
   }

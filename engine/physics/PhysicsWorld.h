@@ -93,6 +93,10 @@ class PhysicsWorld : public System {
   void remove(Collider& c);
   void add(RigidBody& b);
   void remove(RigidBody& b);
+  // A component going away with its object at the end of a run: leaves
+  // without touching its object.
+  void forget(Collider& c);
+  void forget(RigidBody& b);
   void add(Camera& c);
   void remove(Camera& c);
   btDiscreteDynamicsWorld& bullet() { return *world_; }

@@ -9,7 +9,9 @@
 namespace engine {
 
 RigidBody::RigidBody() = default;
-RigidBody::~RigidBody() = default;
+RigidBody::~RigidBody() {
+  if (world_) world_->forget(*this);
+}
 
 void RigidBody::describe(Describe<RigidBody>& d) {
   d.scene_key("rigidbody")
