@@ -1,6 +1,19 @@
 #include "story/register_story.h"
 
 #include "engine/core/Registry.h"
+#include "story/levels/BubbleManager.h"
+#include "story/levels/BubbleParticles.h"
+#include "story/levels/EndTrigger.h"
+#include "story/levels/Fps.h"
+#include "story/levels/GoLastGame.h"
+#include "story/levels/MainMenuUiControler.h"
+#include "story/levels/PauseManager.h"
+#include "story/levels/SitDownTrigger.h"
+#include "story/levels/StartFadeOutScreenAndDestroy.h"
+#include "story/levels/StartFinish.h"
+#include "story/levels/StartText_PressSPACEtoC.h"
+#include "story/levels/TableCollider.h"
+#include "story/levels/latGameManager.h"
 
 namespace story {
 
@@ -8,6 +21,21 @@ void register_story(engine::Registry& registry) {
   // Behaviours are added here as they are built, in dependency order
   // (a base class before the classes that derive from it).
   (void)registry;
+
+  // Story flow, menus and the first restaurant level.
+  registry.add<BubbleParticles>("BubbleParticles");
+  registry.add<BubbleManager>("BubbleManager");
+  registry.add<StartFinish>("StartFinish");
+  registry.add<MainMenuUiControler>("MainMenuUiControler");
+  registry.add<StartText_PressSPACEtoC>("StartText_PressSPACEtoC");
+  registry.add<EndTrigger>("EndTrigger");
+  registry.add<GoLastGame>("GoLastGame");
+  registry.add<latGameManager>("latGameManager");
+  registry.add<StartFadeOutScreenAndDestroy>("StartFadeOutScreenAndDestroy");
+  registry.add<Fps>("Fps");
+  registry.add<PauseManager>("PauseManager");
+  registry.add<TableCollider>("TableCollider");
+  registry.add<SitDownTrigger>("SitDownTrigger");
 }
 
 }  // namespace story

@@ -1,0 +1,24 @@
+#pragma once
+// Starts a bubble burst when its scene begins, if the scene asks for one,
+// and hides the burst's object on request.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+#include "story/levels/BubbleParticles.h"
+
+class BubbleManager : public engine::Behaviour {
+ public:
+  bool DoBubbleOnAwake = false;
+  BubbleParticles* _BubbleParticles = nullptr;
+  engine::SceneObject* _BubbleParticleObject = nullptr;
+
+  void on_first_frame() override;
+  // Hides the burst's object.
+  void TurnoffBubble();
+
+  static void describe(engine::Describe<BubbleManager>& d) {
+    d.field("DoBubbleOnAwake", &BubbleManager::DoBubbleOnAwake)
+        .field("_BubbleParticles", &BubbleManager::_BubbleParticles)
+        .field("_BubbleParticleObject", &BubbleManager::_BubbleParticleObject)
+        .op("TurnoffBubble", &BubbleManager::TurnoffBubble);
+  }
+};

@@ -1,0 +1,5 @@
+#include "story/levels/GoLastGame.h"
+
+#include "engine/core/Engine.h"
+
+void GoLastGame::GoLastGamee() { engine().load_scene("LastGameUI"); }

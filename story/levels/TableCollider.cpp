@@ -1,0 +1,206 @@
+#include "story/levels/TableCollider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "story/levels/BubbleParticles.h"
+#include "story/player/FirstPersonController.h"
+
+void TableCollider::describe(engine::Describe<TableCollider>& d) {
+  using T = TableCollider;
+  d.field("Text01", &T::Text01)
+      .field("Text02", &T::Text02)
+      .field("Text03", &T::Text03)
+      .field("Text05", &T::Text05)
+      .field("Text06", &T::Text06)
+      .field("Text07", &T::Text07)
+      .field("Text08", &T::Text08)
+      .field("Text09", &T::Text09)
+      .field("Text10", &T::Text10)
+      .field("Highlighter", &T::Highlighter)
+      .field("DoorHighlighter", &T::DoorHighlighter)
+      .field("TableHighlighter", &T::TableHighlighter)
+      .field("PlayerWantToExitt", &T::PlayerWantToExitt)
+      .field("Particel", &T::Particel)
+      .field("_BubbleParticles", &T::_BubbleParticles)
+      .field("WarehouseTrigger", &T::WarehouseTrigger)
+      .field("E", &T::E)
+      .field("InkyTextGameobject", &T::InkyTextGameobject)
+      .field("ListUI", &T::ListUI)
+      .field("SitDownCollider", &T::SitDownCollider)
+      .field("PlayerTextGB", &T::PlayerTextGB)
+      .field("Subtitle", &T::Subtitle)
+      .field("PlayerText", &T::PlayerText)
+      .field("InkyText", &T::InkyText)
+      .state("IsClose", &T::IsClose)
+      .state("IsDone", &T::IsDone)
+      .state("SpeackN", &T::SpeackN)
+      .state("subN", &T::subN)
+      .state("PlayerCanSit", &T::PlayerCanSit)
+      .state("lineShown", &T::lineShown)
+      .state("canSkip", &T::canSkip)
+      .op("YouCanSkip", &T::YouCanSkip)
+      .op("YouCanNotSkip", &T::YouCanNotSkip)
+      .op("ClawdyPattySelected", &T::ClawdyPattySelected)
+      .op("CanGoToWerehouse", &T::CanGoToWerehouse);
+}
+
+namespace {
+void set_active(engine::SceneObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+}  // namespace
+
+void TableCollider::on_first_frame() {
+  set_active(TableHighlighter, true);
+  set_active(DoorHighlighter, false);
+  set_active(Highlighter, false);
+  set_active(PlayerWantToExitt, false);
+  if (_BubbleParticles) _BubbleParticles->TriggerBubbles();
+  set_active(WarehouseTrigger, false);
+  set_active(ListUI, false);
+  set_active(E, false);
+  set_active(Subtitle, false);
+  set_active(InkyTextGameobject, false);
+  set_active(PlayerTextGB, false);
+  set_active(SitDownCollider, false);
+  PlayerCanSit = false;
+  SpeackN = 1;
+  subN = 0;
+  canSkip = false;
+}
+
+void TableCollider::on_trigger_enter(engine::Collider& other) {
+  if (!other.object().compare_tag("Player")) return;
+  log().info("PlayerInside");
+  if (!IsClose && !IsDone) {
+    set_active(E, true);
+    IsClose = true;
+  }
+}
+
+void TableCollider::on_trigger_exit(engine::Collider& other) {
+  if (!other.object().compare_tag("Player")) return;
+  IsClose = false;
+  set_active(E, false);
+}
+
+void TableCollider::on_frame() {
+  // The touch-input layer has no cursor of its own to show: the desktop
+  // frees its cursor with Tab, and a phone has none.
+  const bool use = input().pointer_released();
+
+  if (use && !IsDone && IsClose) {
+    set_active(E, false);
+    lineShown = false;
+    subN = 1;
+    FirstPersonController::SpeedM = 0;
+    if (_BubbleParticles) _BubbleParticles->object().set_active(false);
+    set_active(Particel, false);
+    set_active(TableHighlighter, false);
+    // Stage 2 has no lines: the short stand-up touch that left the counter
+    // there meant the send-off, so the conversation is that of stage 3.
+    if (SpeackN == 2) SpeackN = 3;
+  }
+
+  // In order, so that dismissing step k shows step k + 1 in the same frame.
+  for (int k = 1; k <= 7; ++k) {
+    if (subN != k) continue;
+    if (!lineShown) {
+      show_step(k);
+    } else if (use && canSkip) {
+      canSkip = false;
+      lineShown = false;
+      subN = k + 1;
+    }
+  }
+}
+
+bool TableCollider::show_step(int k) {
+  if (SpeackN == 1) {
+    switch (k) {
+      case 1:
+        show_line(Speaker::Cashier, Text01);
+        set_active(PlayerWantToExitt, true);
+        return true;
+      case 2:
+        // The order list: no line, so only ClawdyPattySelected moves on.
+        FirstPersonController::CamSpeedM = 0;
+        lineShown = true;
+        set_active(ListUI, true);
+        set_active(Subtitle, false);
+        set_active(PlayerTextGB, false);
+        IsDone = true;
+        return true;
+      case 3:
+        FirstPersonController::CamSpeedM = 1;
+        set_active(ListUI, false);
+        show_line(Speaker::Player, Text02);
+        return true;
+      case 4:
+        show_line(Speaker::Cashier, Text03);
+        set_active(Highlighter, true);
+        return true;
+      case 5:
+        end_conversation(true);
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (SpeackN == 3) {
+    switch (k) {
+      case 1: show_line(Speaker::Player, Text05); return true;
+      case 2:
+        show_line(Speaker::Cashier, Text06);
+        set_active(PlayerWantToExitt, false);
+        return true;
+      case 3: show_line(Speaker::Player, Text07); return true;
+      case 4: show_line(Speaker::Cashier, Text08); return true;
+      case 5: show_line(Speaker::Cashier, Text09); return true;
+      case 6: show_line(Speaker::Cashier, Text10); return true;
+      case 7:
+        end_conversation(false);
+        CanGoToWerehouse();
+        set_active(DoorHighlighter, true);
+        return true;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+void TableCollider::show_line(Speaker who, const std::string& text) {
+  engine::Text* label = who == Speaker::Cashier ? InkyText : PlayerText;
+  if (label) label->set_text(text);
+  set_active(Subtitle, true);
+  set_active(who == Speaker::Cashier ? InkyTextGameobject : PlayerTextGB, true);
+  set_active(who == Speaker::Cashier ? PlayerTextGB : InkyTextGameobject, false);
+  IsDone = true;
+  log().info("IsSpaming?");
+  invoke("YouCanSkip", 0.4f);
+  lineShown = true;
+}
+
+void TableCollider::end_conversation(bool playerCanSit) {
+  set_active(Subtitle, false);
+  set_active(PlayerTextGB, false);
+  set_active(InkyTextGameobject, false);
+  IsDone = true;
+  set_active(SitDownCollider, true);
+  subN = 0;
+  PlayerCanSit = playerCanSit;
+  FirstPersonController::SpeedM = 1;
+}
+
+void TableCollider::YouCanSkip() { canSkip = true; }
+
+void TableCollider::YouCanNotSkip() { canSkip = false; }
+
+void TableCollider::ClawdyPattySelected() {
+  subN = 3;
+  lineShown = false;
+}
+
+void TableCollider::CanGoToWerehouse() { set_active(WarehouseTrigger, true); }

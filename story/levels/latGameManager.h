@@ -1,0 +1,36 @@
+#pragma once
+// The story game's last screen "LastGameUI". It shows the banner and an
+// instruction (HoldBs); holding left Alt, Q, G, Z, O and P together (the
+// screen's buttons emit them) fulfils it and asks the closing question,
+// answered by Yes (the game's own store page) or No (the maker's other game).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+
+class latGameManager : public engine::Behaviour {
+ public:
+  engine::SceneObject* HoldBs = nullptr;
+  engine::SceneObject* AreUSureUWantToExit = nullptr;
+  engine::SceneObject* SoUAreNotSure = nullptr;
+  engine::SceneObject* ByNoUMenNo = nullptr;
+  engine::SceneObject* OkChill = nullptr;
+  int SpeackN = 0;  // 1 once the instruction is fulfilled
+
+  void on_first_frame() override;
+  void on_frame() override;
+
+  // Opens the game's own store page.
+  void Yes();
+  // Opens the store page of the maker's other game.
+  void No();
+
+  static void describe(engine::Describe<latGameManager>& d) {
+    d.field("HoldBs", &latGameManager::HoldBs)
+        .field("AreUSureUWantToExit", &latGameManager::AreUSureUWantToExit)
+        .field("SoUAreNotSure", &latGameManager::SoUAreNotSure)
+        .field("ByNoUMenNo", &latGameManager::ByNoUMenNo)
+        .field("OkChill", &latGameManager::OkChill)
+        .field("SpeackN", &latGameManager::SpeackN)
+        .op("Yes", &latGameManager::Yes)
+        .op("No", &latGameManager::No);
+  }
+};
