@@ -447,6 +447,7 @@ void ScriptRunner::add_builtin_commands() {
       if (!r->set(v)) ctx.error(a["value"], name + ": expected " + r->type.describe(&ctx.engine().registry()));
       return;
     }
+    if (!a["field"]) ctx.error(a, "set: expected field: (the field to write) beside behaviour/object");
     Component& c = component_arg(ctx, a);
     std::string fname = str(a["field"]);
     const FieldInfo* f = field_of(c, fname);
