@@ -34,6 +34,9 @@ void install_game_modules(engine::Engine& engine, engine::ScriptContext* script)
 #ifdef NS_SERVICES
   services::install_services(engine, script);
 #endif
+#ifdef NS_CHAPTER
+  chapter::install_chapter(engine, script);
+#endif
   (void)engine;
   (void)script;
 }
