@@ -35,7 +35,8 @@ void install_chapter(engine::Engine& engine, engine::ScriptContext* script) {
 #ifdef NIGHTSHIFT_CHAPTER_AD_SCREENS
   if (auto* hub = engine.system<services::PlatformHub>()) {
     VariblesGlobal::apply_ad_settings(hub->config());
-    bind_save_library(engine, hub->saves());
+    // Asked at every save: a session script may move the hub to a fresh data folder.
+    bind_save_library(engine, [hub] { return &hub->saves(); });
     return;
   }
 #endif

@@ -1,7 +1,8 @@
 #pragma once
 // Binds a run's save-file library to the class-wide SaveData and LoadData for
-// as long as the run lasts: added to the run as a system, it lets go of the
-// library when the run ends, so no class-wide pointer outlives it.
+// as long as the run lasts: added to the run as a system, it releases the
+// binding when the run ends, so nothing class-wide outlives the library.
+#include "chapter/flow/SaveLoadG.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -15,15 +16,15 @@ namespace chapter {
 
 class SaveLibraryBinding : public engine::System {
  public:
-  explicit SaveLibraryBinding(platform::SaveFileLibrary& library) { bind(library); }
-  ~SaveLibraryBinding() override;
-  void bind(platform::SaveFileLibrary& library);
-
- private:
-  platform::SaveFileLibrary* library_ = nullptr;
+  explicit SaveLibraryBinding(SaveLoadG::LibrarySource source) { bind(std::move(source)); }
+  ~SaveLibraryBinding() override { SaveLoadG::release_library(this); }
+  void bind(SaveLoadG::LibrarySource source) { SaveLoadG::use_library(std::move(source), this); }
 };
 
-// SaveLoadG saves to and loads from `library` for the rest of this run.
+// SaveLoadG saves to and loads from the library that `source` gives at each
+// call, for the rest of this run.
+void bind_save_library(engine::Engine& engine, SaveLoadG::LibrarySource source);
+// The same with one library that lives as long as the run.
 void bind_save_library(engine::Engine& engine, platform::SaveFileLibrary& library);
 
 }  // namespace chapter

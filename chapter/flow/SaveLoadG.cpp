@@ -57,12 +57,29 @@ void SaveLoadG::describe(engine::Describe<SaveLoadG>& d) {
   d.order(chapter::k_save_load_order)
       .static_op("SaveData", &SaveLoadG::SaveData)
       .static_op("LoadData", &SaveLoadG::LoadData)
-      .on_reset([] { library_ = nullptr; });
+      .on_reset([] {
+        source_ = nullptr;
+        owner_ = nullptr;
+      });
 }
 
+void SaveLoadG::use_library(LibrarySource source, const void* owner) {
+  source_ = std::move(source);
+  owner_ = owner;
+}
+
+void SaveLoadG::release_library(const void* owner) {
+  if (owner_ != owner) return;
+  source_ = nullptr;
+  owner_ = nullptr;
+}
+
+platform::SaveFileLibrary* SaveLoadG::library() { return source_ ? source_() : nullptr; }
+
 void SaveLoadG::SaveData() {
-  if (!library_) return;
-  auto doc = library_->open_write(k_document);
+  platform::SaveFileLibrary* saves = library();
+  if (!saves) return;
+  auto doc = saves->open_write(k_document);
   if (!doc) return;
   doc->write(k_sensitivity, VariblesGlobal::Sensitivity);
   doc->write(k_level, VariblesGlobal::Level);
@@ -71,8 +88,9 @@ void SaveLoadG::SaveData() {
 }
 
 void SaveLoadG::LoadData() {
-  if (!library_) return;
-  auto doc = library_->open_read(k_document);
+  platform::SaveFileLibrary* saves = library();
+  if (!saves) return;
+  auto doc = saves->open_read(k_document);
   if (!doc) return;
 
   // Each value goes into the record as soon as it is read; the first key
@@ -98,6 +116,7 @@ void SaveLoadG::LoadData() {
 }
 
 void SaveLoadG::on_first_frame() {
-  if (library_ && library_->exists(k_document)) LoadData();
+  platform::SaveFileLibrary* saves = library();
+  if (saves && saves->exists(k_document)) LoadData();
   else SaveData();
 }

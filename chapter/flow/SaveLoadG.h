@@ -13,6 +13,8 @@
 // save to try again. The save-file library logs damaged files and failed
 // writes itself, and keeps a damaged file as "<file>.broken" before it is
 // first replaced.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
 
@@ -45,13 +47,19 @@ class SaveLoadG : public engine::Behaviour {
 
   static void describe(engine::Describe<SaveLoadG>& d);
 
-  // The save-file library of this run. The class-wide operations have no
-  // run to ask, so the run binds its library at start (chapter::install_chapter
-  // through the platform hub, or a test); without one they do nothing. A new
-  // run clears the binding.
-  static void use_library(platform::SaveFileLibrary* library) { library_ = library; }
-  static platform::SaveFileLibrary* library() { return library_; }
+  // Where the save-file library of this run is found. The class-wide
+  // operations have no run to ask, so the run binds a source at start
+  // (chapter::bind_save_library, from install_chapter through the platform
+  // hub, or a test); it is asked at every save and load, so a run that moves
+  // its data folder is followed. Without one they do nothing. A new run
+  // clears the binding; `owner` lets the binder release only its own.
+  using LibrarySource = std::function<platform::SaveFileLibrary*()>;
+  static void use_library(LibrarySource source, const void* owner = nullptr);
+  static void release_library(const void* owner);
+  // The library the operations use now, or null.
+  static platform::SaveFileLibrary* library();
 
  private:
-  inline static platform::SaveFileLibrary* library_ = nullptr;
+  inline static LibrarySource source_;
+  inline static const void* owner_ = nullptr;
 };

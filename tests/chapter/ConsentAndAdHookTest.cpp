@@ -137,6 +137,12 @@ TEST_F(ConsentTest, RunStartCopiesTheChapterAdIdentifiersAndBindsTheSaveLibrary)
   EXPECT_EQ(V::ADinter, "app/inter");
   EXPECT_EQ(V::ADrewad, "app/rewarded");
   EXPECT_EQ(SaveLoadG::library(), &hub->saves());
+
+  // A script's `store:` setting moves the run to a fresh folder after the
+  // run has started: the saves follow it.
+  ASSERT_EQ(hub->use_temporary_data_folder(), "");
+  SaveLoadG::SaveData();
+  EXPECT_TRUE(hub->saves().exists("save.txt"));
 }
 
 TEST_F(ConsentTest, FirstFrameLoadsTheSaveDocumentAndShowsTheQuestionAlone) {
