@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -93,6 +94,14 @@ bool NavAgent::attach(NavigationSystem& nav) {
 }
 
 void NavAgent::place_object(Vec3 feet) {
+  // The mesh lies up to a cell height above the ground it was built from;
+  // the feet go onto the solid surface just below when there is one.
+  if (auto* world = engine().system<PhysicsWorld>()) {
+    RayHit hit;
+    if (world->raycast(feet + Vec3{0, 0.5f, 0}, {0, -1, 0}, &hit, 1.0f, world->settings().ray_layers,
+                       TriggerHits::Ignore))
+      feet.y = hit.point.y;
+  }
   object().set_position(feet + Vec3{0, base_offset, 0});
   written_version_ = object().transform_version();
 }
@@ -115,7 +124,6 @@ bool NavAgent::set_destination(Vec3 target) {
   if (has_path_ && corridor_->moveTargetPosition(&end.x, &q, &mesh.filter())) {
     const float* t = corridor_->getTarget();
     if (horizontal_distance(Vec3{t[0], t[1], t[2]}, end) < 0.05f) {
-      destination_ = end;
       update_remaining(*system_);
       return true;
     }
@@ -132,7 +140,6 @@ bool NavAgent::set_destination(Vec3 target) {
   if (path[n - 1] != end_ref) q.closestPointOnPoly(path[n - 1], &target.x, &end.x, nullptr);  // partial path
   corridor_->setCorridor(&end.x, path, n);
   has_path_ = true;
-  destination_ = end;
   update_remaining(*system_);
   return true;
 }

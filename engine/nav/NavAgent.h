@@ -43,6 +43,7 @@ class NavAgent : public Component {
   // Plans a path to the nearest reachable point of `target`; false when the
   // agent or the target is off the mesh.
   bool set_destination(Vec3 target);
+  // The point last asked for (the path ends at the nearest reachable point).
   Vec3 destination() const { return destination_; }
   // Distance left along the path (0 without a path).
   float remaining_distance() const { return remaining_; }

@@ -107,6 +107,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                                                        config_.get())),
       scratch_(std::make_unique<Scratch>()) {
   world_->setGravity(bt(settings_.gravity));
+  // Colliders update their own bounds when they move; each step refreshes
+  // only the bodies'.
+  world_->setForceUpdateAllAabbs(false);
   colliders_.reserve(256);
   moved_.reserve(256);
   found_.reserve(256);
@@ -177,6 +180,7 @@ void PhysicsWorld::add(Collider& c) {
   c.bt_object_ = std::make_unique<btCollisionObject>();
   c.bt_object_->setUserIndex(k_collider_tag);
   c.bt_object_->setUserPointer(&c);
+  c.bt_object_->setActivationState(ISLAND_SLEEPING);  // moved by us, never by the solver
   build_shape(c);
   c.synced_version_ = ~0ull;
   c.index_ = int(colliders_.size());

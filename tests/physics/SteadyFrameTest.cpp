@@ -82,6 +82,9 @@ objects:
   // The target circles every 12.6 s: after two rounds every buffer (ours
   // and Bullet's pair tables) has grown to what the round needs.
   for (int i = 0; i < 1600; ++i) frame();
+  // The probes' own records must not count (short names stay in place).
+  run.probe("ZoneA").events.reserve(4096);
+  run.probe("ZoneB").events.reserve(4096);
   g_counting = true;
   for (int i = 0; i < 760; ++i) frame();
   g_counting = false;
