@@ -1,0 +1,226 @@
+#include "services/platform/PlatformHub.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "platform/fs/AtomicFile.h"
+#include "platform/fs/DataFolder.h"
+#include "services/platform/TempDataFolder.h"
+
+namespace services {
+
+namespace {
+
+std::string default_config_path() {
+  if (const char* content = std::getenv("NIGHTSHIFT_CONTENT"); content && *content) {
+    std::filesystem::path p = std::filesystem::path(content) / "config" / "settings.yaml";
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) return p.string();
+  }
+  return platform::Config::default_path();
+}
+
+double wall_clock_seconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+PlatformHub::PlatformHub(engine::Engine& engine, PlatformHubOptions options)
+    : engine_(engine),
+      log_([log = &engine.log()](std::string_view line) { log->info(line); }),
+      wall_base_(wall_clock_seconds()),
+      first_scene_loaded_(std::move(options.first_scene_loaded)) {
+  load_config(options);
+
+  ad_settings_.seed = options.ad_seed;
+  ads_online_ = ad_settings_.online && engine_.device().online;
+  platform::AdSimSettings effective = ad_settings_;
+  effective.online = ads_online_;
+  ads_ = std::make_unique<platform::AdSimulator>(effective, log_);
+  web_ = std::make_unique<platform::WebClient>();
+  apply_config();
+  web_->set_online(engine_.device().online);
+
+  std::string err;
+  if (!options.temporary_data_folder) {
+    err = use_configured_data_folder();
+    if (err.empty()) return;
+    engine_.log().error(err + "; this run keeps its data in a temporary folder");
+  }
+  err = use_temporary_data_folder();
+  if (!err.empty()) throw std::runtime_error(err);
+}
+
+void PlatformHub::apply_config() {
+  // The store identifiers stand in for what the phone reports about the application.
+  if (auto id = config_.get("store.package_id"); id && !id->empty()) engine_.device().package_id = *id;
+  platform::WebClientSettings web_settings;
+  try {
+    web_settings.timeout_seconds = config_.get_number("probe.timeout_seconds", web_settings.timeout_seconds);
+  } catch (const platform::ConfigError& e) {
+    engine_.log().error(e.what());
+  }
+  web_->set_settings(web_settings);
+}
+
+std::string PlatformHub::use_configured_data_folder() {
+  try {
+    use_data_folder(platform::DataFolder::resolve(config_.get_or("data.folder", "")).root());
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// The services go before the temporary folder that holds their files.
+PlatformHub::~PlatformHub() {
+  web_.reset();
+  notifications_.reset();
+  saves_.reset();
+  prefs_.reset();
+  ads_.reset();
+  temp_.reset();
+}
+
+void PlatformHub::load_config(const PlatformHubOptions& options) {
+  if (options.config) {
+    config_ = *options.config;
+    return;
+  }
+  const std::string path = options.config_path.empty() ? default_config_path() : options.config_path;
+  try {
+    config_ = platform::Config::load_file(path);
+  } catch (const platform::ConfigError& e) {
+    // Without settings the ad front has no key and no units; say so loudly.
+    engine_.log().error(e.what());
+  }
+}
+
+void PlatformHub::frame_start(engine::Engine& engine) {
+  sync_network();
+  ads_->pump(engine.time().unscaled_clock);
+  web_->pump();
+  notifications_->pump();
+}
+
+void PlatformHub::scene_loaded(engine::Engine& engine) {
+  if (first_scene_seen_) return;
+  first_scene_seen_ = true;
+  if (first_scene_loaded_) first_scene_loaded_(engine);
+}
+
+platform::AdSimulator& PlatformHub::ads() {
+  sync_network();
+  return *ads_;
+}
+
+platform::WebClient& PlatformHub::web() {
+  sync_network();
+  return *web_;
+}
+
+double PlatformHub::now() const { return engine_.time().unscaled_clock; }
+
+void PlatformHub::sync_network() {
+  const bool device_online = engine_.device().online;
+  if (web_->online() != device_online) web_->set_online(device_online);
+  const bool ads_online = ad_settings_.online && device_online;
+  if (ads_online == ads_online_) return;
+  ads_online_ = ads_online;
+  platform::AdSimSettings effective = ad_settings_;
+  effective.online = ads_online;
+  ads_->set_settings(effective);
+}
+
+void PlatformHub::set_ad_settings(const platform::AdSimSettings& settings) {
+  ad_settings_ = settings;
+  ads_online_ = ad_settings_.online && engine_.device().online;
+  platform::AdSimSettings effective = ad_settings_;
+  effective.online = ads_online_;
+  ads_->set_settings(effective);
+}
+
+void PlatformHub::set_notification_settings(const platform::NotificationSettings& settings) {
+  notification_settings_ = settings;
+  notifications_->set_settings(settings);
+}
+
+// ---------------------------------------------------------------- data folder
+
+std::optional<std::filesystem::path> PlatformHub::data_file_path(const std::string& name) {
+  if (name == platform::PrefsStore::file_name) return std::filesystem::path(name);
+  if (name == platform::NotificationService::file_name) return std::filesystem::path(name);
+  if (platform::SaveFileLibrary::valid_name(name)) return std::filesystem::path("saves") / name;
+  return std::nullopt;
+}
+
+void PlatformHub::use_data_folder(const std::filesystem::path& folder) {
+  platform::DataFolder data(folder);
+  std::string error;
+  if (!data.ensure(&error)) engine_.log().error(error + "; settings and saves will not be kept");
+  data_root_ = folder;
+  open_file_services();
+  temp_.reset();  // after the services that used it are gone
+}
+
+std::string PlatformHub::use_temporary_data_folder(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::unique_ptr<TempDataFolder> fresh;
+  try {
+    fresh = std::make_unique<TempDataFolder>();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  for (const auto& [name, text] : files) {
+    auto rel = data_file_path(name);
+    if (!rel) return "\"" + name + "\" is not a data file (expected prefs.json, notifications.json or a save-document name)";
+    platform::WriteResult w = platform::write_file_atomic(fresh->path() / *rel, text);
+    if (!w.ok) return w.error;
+  }
+  data_root_ = fresh->path();
+  open_file_services();
+  temp_ = std::move(fresh);  // the old temporary folder goes after the services that used it
+  return {};
+}
+
+void PlatformHub::open_file_services() {
+  prefs_ = std::make_unique<platform::PrefsStore>(data_root_ / platform::PrefsStore::file_name, log_);
+  saves_ = std::make_unique<platform::SaveFileLibrary>(data_root_ / "saves", log_);
+  // Fire times are wall-clock seconds; the run's own clock advances them, so
+  // a headless run at thousands of times real time still sees its notifications come due.
+  platform::NotificationService::Clock clock = [this] { return wall_base_ + engine_.time().unscaled_clock; };
+  notifications_ = std::make_unique<platform::NotificationService>(
+      data_root_ / platform::NotificationService::file_name, notification_settings_, clock, log_);
+}
+
+// ---------------------------------------------------------------- links
+
+std::string PlatformHub::own_store_link() const {
+  std::string base = config_.get_or("store.details_link", "");
+  if (base.empty()) return {};
+  return base + engine_.device().package_id;
+}
+
+std::string PlatformHub::other_game_link() const { return config_.get_or("store.other_game_link", ""); }
+
+void PlatformHub::open_own_store_page() { open_link(own_store_link(), "store.details_link"); }
+
+void PlatformHub::open_other_game_page() { open_link(other_game_link(), "store.other_game_link"); }
+
+void PlatformHub::open_link(const std::string& url, const char* what) {
+  if (url.empty()) {
+    engine_.log().warning(std::string("no link to open: the setting ") + what + " is empty");
+    return;
+  }
+  engine_.device().open_link(url);
+}
+
+std::shared_ptr<platform::WebRequest> PlatformHub::probe(std::function<void(const platform::WebResult&)> callback) {
+  sync_network();
+  return web_->get(config_.get_or("probe.url", ""), std::move(callback));
+}
+
+}  // namespace services

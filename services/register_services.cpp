@@ -1,0 +1,48 @@
+#include "services/register_services.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "services/ads/AdController.h"
+#include "services/platform/PlatformHub.h"
+#include "services/script/ServiceScriptCommands.h"
+
+namespace services {
+
+namespace {
+
+// A script that starts past the first scene still plays with the ad front
+// that the first scene would have made.
+void ensure_ad_front(engine::Engine& engine) {
+  if (engine.find_component<AdController>(/*include_inactive=*/true)) return;
+  engine.create_object("AdController").add<AdController>();
+  engine.log().info("The start scene holds no ad front: one was made for this run");
+}
+
+}  // namespace
+
+void register_services(engine::Registry& registry) { registry.add<AdController>("AdController"); }
+
+void install_services(engine::Engine& engine, engine::ScriptContext* script) {
+  if (engine.system<PlatformHub>()) return;  // installed once per run
+  PlatformHubOptions options;
+  options.temporary_data_folder = script != nullptr;
+  // The simulator's seed follows the run's seed; a copy of the run's
+  // generator gives it without taking a number from the game.
+  std::mt19937_64 copy = engine.random().generator();
+  options.ad_seed = static_cast<std::uint32_t>(copy());
+  if (script) options.first_scene_loaded = ensure_ad_front;
+  engine.add_system(std::make_unique<PlatformHub>(engine, std::move(options)));
+}
+
+void add_services_script_commands(engine::ScriptCommands& commands) {
+  add_ad_script_commands(commands);
+  add_store_script_commands(commands);
+  add_notification_script_commands(commands);
+}
+
+}  // namespace services
