@@ -264,6 +264,7 @@ bool Engine::has_template(std::string_view path) const {
 void Engine::step(float dt) { step(dt, dt); }
 
 void Engine::step(float dt, float unscaled_dt) {
+  ++steps_begun_;
   time_.unscaled_delta = unscaled_dt;
   time_.delta = dt * time_.scale;
   time_.clock += time_.delta;
@@ -452,7 +453,7 @@ SequenceHandle Engine::start_sequence(Behaviour& owner, Sequence s) {
   }
   Sequence::Handle h = s.release();
   std::uint64_t id = ++sequence_ids_;
-  sequences_.push_back(Running{id, &owner, h});
+  sequences_.push_back(Running{id, &owner, h, steps_begun_});
   bool finished = false;
   resume(h, &finished);
   return SequenceHandle{id};
@@ -535,6 +536,10 @@ void Engine::run_sequences() {
     if (h.done() || h.promise().cancelled) continue;
     Sequence::Handle leaf = chain[depth - 1];
     if (!wait_over(leaf.promise(), time_)) continue;
+    // A next_frame() wait of a sequence started earlier in this frame (by
+    // on_frame, a trigger, a delayed call) ends in the next frame, not in
+    // this frame's pass.
+    if (sequences_[i].born_step == steps_begun_ && leaf.promise().wait == Sequence::Wait::Frame) continue;
     bool done = false;
     resume(leaf, &done);
     // Finished children hand control back to their parents.

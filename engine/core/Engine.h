@@ -166,6 +166,7 @@ class Engine {
     std::uint64_t id;
     Behaviour* owner;
     Sequence::Handle handle;
+    std::uint64_t born_step;  // steps_begun_ when it was started
   };
   struct HookList {
     std::vector<Behaviour*> items;
@@ -213,6 +214,7 @@ class Engine {
   std::uint64_t invoke_order_ = 0;
   std::vector<Running> sequences_;
   std::uint64_t sequence_ids_ = 0;
+  std::uint64_t steps_begun_ = 0;  // counts step() calls, so a sequence knows the frame it started in
   bool in_sequence_pass_ = false;
 
   const SceneDesc* current_scene_ = nullptr;
