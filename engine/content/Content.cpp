@@ -308,6 +308,10 @@ class ContentParser {
         fail(n["behaviour"], "unknown behaviour \"" + name + "\"");
         return;
       }
+      if (!cls->create) {
+        fail(n["behaviour"], "behaviour \"" + name + "\" is abstract (expected a behaviour derived from it)");
+        return;
+      }
       cd.cls = cls;
       for (auto it = n.begin(); it != n.end(); ++it) {
         std::string key = it->first.as<std::string>("");
