@@ -14,13 +14,24 @@
 #include "story/levels/StartText_PressSPACEtoC.h"
 #include "story/levels/TableCollider.h"
 #include "story/levels/latGameManager.h"
+#include "story/player/DialogInteractable.h"
+#include "story/player/FirstPersonController.h"
+#include "story/player/Interactable.h"
+#include "story/player/PlayerInteraction.h"
 
 namespace story {
 
 void register_story(engine::Registry& registry) {
   // Behaviours are added here as they are built, in dependency order
   // (a base class before the classes that derive from it).
-  (void)registry;
+
+  // Player and interaction. Interactable is abstract: it is registered so
+  // that derived classes take over its fields with d.base<Interactable>(),
+  // and scenes cannot place it themselves (it has no way to be made).
+  registry.add<FirstPersonController>("FirstPersonController");
+  registry.add<Interactable>("Interactable");
+  registry.add<DialogInteractable>("DialogInteractable");
+  registry.add<PlayerInteraction>("PlayerInteraction");
 
   // Story flow, menus and the first restaurant level.
   registry.add<BubbleParticles>("BubbleParticles");
