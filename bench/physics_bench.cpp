@@ -221,6 +221,11 @@ Level& large_level() {
 void BM_NavMeshBuildLargeLevel(benchmark::State& st) {
   Level& L = large_level();
   for (auto _ : st) {
+    // Each round builds anew: the level changes by one prop, so the mesh
+    // kept from the last build cannot be reused.
+    st.PauseTiming();
+    L.box({float(st.iterations()), 0.5f, 95}, {0.5f, 1, 0.5f});
+    st.ResumeTiming();
     bool ok = L.nav().rebuild();
     benchmark::DoNotOptimize(ok);
   }
@@ -228,6 +233,16 @@ void BM_NavMeshBuildLargeLevel(benchmark::State& st) {
   st.counters["colliders"] = double(L.world().colliders().size());
 }
 BENCHMARK(BM_NavMeshBuildLargeLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_NavMeshReloadSameLevel(benchmark::State& st) {
+  Level& L = large_level();
+  L.nav().rebuild();
+  for (auto _ : st) {
+    bool ok = L.nav().rebuild();
+    benchmark::DoNotOptimize(ok);
+  }
+}
+BENCHMARK(BM_NavMeshReloadSameLevel)->Unit(benchmark::kMillisecond);
 
 void BM_NavGeometryCollectBaseline(benchmark::State& st) {
   Level& L = large_level();
@@ -252,6 +267,8 @@ int main(int argc, char** argv) {
   ratio("ray among 1,000 colliders vs brute force", "BM_Ray1000_Broadphase", "BM_Ray1000_BruteForceBaseline");
   ratio("level physics step vs one pass over collider bounds", "BM_LevelPhysicsStep", "BM_LevelBoundsPassBaseline");
   ratio("navmesh build of the large level vs collecting its geometry", "BM_NavMeshBuildLargeLevel",
+        "BM_NavGeometryCollectBaseline");
+  ratio("navmesh on reloading the same level vs collecting its geometry", "BM_NavMeshReloadSameLevel",
         "BM_NavGeometryCollectBaseline");
   if (g_ns.count("BM_LevelPhysicsStep"))
     std::printf("%-58s %8.3f %%\n", "level physics step, share of a 60 Hz frame",

@@ -47,12 +47,33 @@ NavGeometry NavigationSystem::collect_geometry() const {
   return g;
 }
 
+namespace {
+std::uint64_t key_of(const NavGeometry& g, const NavSettings& s) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](const void* p, std::size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  mix(g.vertices.data(), g.vertices.size() * sizeof(float));
+  mix(g.triangles.data(), g.triangles.size() * sizeof(int));
+  mix(&s, sizeof s);
+  return h;
+}
+}  // namespace
+
 bool NavigationSystem::rebuild() {
   ++generation_;
-  mesh_.reset();
+  if (mesh_) cache_ = std::move(mesh_);
   error_.clear();
   NavGeometry g = collect_geometry();
-  mesh_ = NavMesh::build(g, NavSettings::from_scene(engine_.scene_desc()), &error_);
+  NavSettings settings = NavSettings::from_scene(engine_.scene_desc());
+  std::uint64_t key = key_of(g, settings);
+  if (cache_ && key == cache_key_) {
+    mesh_ = std::move(cache_);
+  } else {
+    mesh_ = NavMesh::build(g, settings, &error_);
+    if (mesh_) cache_.reset(), cache_key_ = key;
+  }
   if (!mesh_ && !g.empty())
     engine_.log().warning("navigation: no mesh for scene \"" + engine_.scene_name() + "\": " + error_);
   for (auto* a : agents_) a->reported_ = false;
@@ -62,7 +83,7 @@ bool NavigationSystem::rebuild() {
 void NavigationSystem::scene_loaded(Engine&) { rebuild(); }
 
 void NavigationSystem::scene_unloading(Engine&) {
-  mesh_.reset();
+  if (mesh_) cache_ = std::move(mesh_);
   ++generation_;
   error_ = "the scene is unloading";
 }

@@ -5,6 +5,9 @@
 // in the physics phase, before the physics world brings triggers up to date.
 // Boxes enter the mesh as they are; spheres and capsules as their bounding
 // boxes.
+//
+// A reload of a scene whose walkable geometry did not change reuses the
+// mesh built before.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +49,10 @@ class NavigationSystem : public System {
  private:
   Engine& engine_;
   std::unique_ptr<NavMesh> mesh_;
+  // The last mesh built, kept through a scene unload: reloading the same
+  // scene (a restart) reuses it when the geometry and settings match.
+  std::unique_ptr<NavMesh> cache_;
+  std::uint64_t cache_key_ = 0;
   std::uint64_t generation_ = 1;
   std::string error_;
   std::vector<NavAgent*> agents_;

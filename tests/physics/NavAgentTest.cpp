@@ -149,3 +149,20 @@ objects:
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavAgent, ReloadingTheSceneReusesItsMeshAndAgentsWalkOnIt) {
+  Sim run(k_scene);
+  auto& nav = *run.engine->system<NavigationSystem>();
+  const NavMesh* first = nav.mesh();
+  ASSERT_NE(first, nullptr);
+  run.engine->load_scene_now("T");
+  EXPECT_EQ(nav.mesh(), first);
+  auto& a = agent(run);
+  ASSERT_TRUE(a.set_destination({-6, 0, -10}));
+  run.frames(240);
+  EXPECT_NEAR(run.obj("Agent").position().z, -10, 0.1f);
+}
+
+}  // namespace
