@@ -1,0 +1,289 @@
+#include "app/desktop/DesktopWindow.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/desktop/AdAccess.h"
+#include "app/desktop/Gl.h"
+#include "app/desktop/GreyboxRenderer.h"
+#include "app/desktop/SdlAudioOutput.h"
+#include "app/desktop/UiPainter.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
+
+namespace app::desktop {
+
+namespace {
+constexpr int k_max_target = 8192;
+
+// Where a target of tw x th sits inside a window of ww x wh, kept in proportion.
+void fit(int tw, int th, int ww, int wh, int& x0, int& y0, int& x1, int& y1) {
+  float s = std::min(float(ww) / float(tw), float(wh) / float(th));
+  int w = int(float(tw) * s), h = int(float(th) * s);
+  x0 = (ww - w) / 2;
+  y0 = (wh - h) / 2;
+  x1 = x0 + w;
+  y1 = y0 + h;
+}
+}  // namespace
+
+DesktopWindow::DesktopWindow(const WindowOptions& o) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    owns_sdl_ = true;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (o.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  gl_ = SDL_GL_CreateContext(window_);
+  if (!gl_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error("cannot make an OpenGL 3.3 core context: " + why);
+  }
+  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  font_ = load_ui_font(o.content_dir);
+  renderer_ = std::make_unique<GreyboxRenderer>();
+  painter_ = std::make_unique<UiPainter>(font_);
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (color_rb_) glDeleteRenderbuffers(1, &color_rb_);
+  if (depth_rb_) glDeleteRenderbuffers(1, &depth_rb_);
+  painter_.reset();
+  renderer_.reset();
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  SDL_GL_DeleteContext(gl_);
+  SDL_DestroyWindow(window_);
+  if (owns_sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void DesktopWindow::attach(engine::Engine& engine, bool follow_window, bool sound) {
+  follow_window_ = follow_window;
+  if (follow_window_) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    engine.device().screen_width = std::max(1, w);
+    engine.device().screen_height = std::max(1, h);
+  }
+  if (sound)
+    if (auto* audio = engine.system<engine::AudioSystem>())
+      if (auto out = SdlAudioOutput::open()) audio->set_output(std::move(out));
+  seen_scene_loads_ = ~0ull;
+}
+
+void DesktopWindow::choose_capture(engine::Engine& engine) {
+  // A scene seen through a camera with no menu controls is played with the
+  // mouse captured; menus start with a free cursor. Tab switches either way.
+  bool menu = false;
+  if (auto* ui = engine.system<engine::UISystem>())
+    for (engine::UIElement* e : ui->elements().items()) {
+      auto* s = dynamic_cast<engine::Selectable*>(e);
+      if (!s || !s->active_and_enabled()) continue;
+      if (dynamic_cast<engine::Joystick*>(s) || dynamic_cast<engine::ScreenButton*>(s)) continue;
+      menu = true;
+      break;
+    }
+  auto* physics = engine.system<engine::PhysicsWorld>();
+  bool camera = physics && physics->view_camera();
+  mapper_.set_captured(window_, camera && !menu);
+}
+
+bool DesktopWindow::press_ads(engine::Engine& engine, int wx, int wy) {
+  platform::AdSimulator* ads = ad_simulator_of(engine);
+  if (!ads) return false;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  int tw = engine.device().screen_width, th = engine.device().screen_height;
+  int x0, y0, x1, y1;
+  fit(tw, th, ww, wh, x0, y0, x1, y1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  float tx = float(wx - x0) / float(x1 - x0) * float(tw), ty = float(wy - y0) / float(y1 - y0) * float(th);
+  if (mapper_.captured() && !AdOverlay::covering(*ads)) return false;
+  return ads_.press(*ads, tx, ty, tw, th);
+}
+
+bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
+  bool open = true;
+  if (take_input && engine.scene_loads() != seen_scene_loads_) {
+    seen_scene_loads_ = engine.scene_loads();
+    choose_capture(engine);
+  }
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: open = false; continue;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && take_input) {
+          mapper_.release_all(engine.input());
+          mapper_.set_captured(window_, false);
+        }
+        continue;
+      case SDL_KEYDOWN:
+        if (ev.key.keysym.scancode == SDL_SCANCODE_F11 && !ev.key.repeat) {
+          fullscreen_ = !fullscreen_;
+          SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          continue;
+        }
+        if (ev.key.keysym.scancode == SDL_SCANCODE_F12 && !ev.key.repeat) {
+          shot_requested_ = true;
+          continue;
+        }
+        if (ev.key.keysym.scancode == SDL_SCANCODE_TAB && !ev.key.repeat && take_input)
+          mapper_.set_captured(window_, !mapper_.captured());
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (take_input && ev.button.button == SDL_BUTTON_LEFT && press_ads(engine, ev.button.x, ev.button.y)) continue;
+        break;
+      default: break;
+    }
+    if (take_input) mapper_.handle(ev, engine.input());
+  }
+  if (follow_window_) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    engine.device().screen_width = std::clamp(w, 1, k_max_target);
+    engine.device().screen_height = std::clamp(h, 1, k_max_target);
+  }
+  if (take_input) mapper_.update_pointer(window_, engine.input());
+  return open;
+}
+
+void DesktopWindow::glFinishFrame() { glFinish(); }
+
+void DesktopWindow::ensure_target(int w, int h) {
+  if (fbo_ && w == target_w_ && h == target_h_) return;
+  if (!fbo_) {
+    glGenFramebuffers(1, &fbo_);
+    glGenRenderbuffers(1, &color_rb_);
+    glGenRenderbuffers(1, &depth_rb_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, color_rb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_rb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_rb_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("the off-screen frame cannot be made");
+  target_w_ = w;
+  target_h_ = h;
+}
+
+void DesktopWindow::render(engine::Engine& engine) {
+  int w = std::clamp(engine.device().screen_width, 1, k_max_target);
+  int h = std::clamp(engine.device().screen_height, 1, k_max_target);
+  ensure_target(w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  renderer_->draw(engine, w, h);
+
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(float(w), float(h));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  ImGui::NewFrame();
+  ImDrawList* dl = ImGui::GetBackgroundDrawList();
+  painter_->draw(engine, dl, w, h, renderer_->has_view() ? &renderer_->view_projection() : nullptr);
+  ImDrawList* top = ImGui::GetForegroundDrawList();
+  if (mapper_.captured()) {
+    float r = std::max(2.0f, float(h) / 400.0f);
+    top->AddCircleFilled({float(w) * 0.5f, float(h) * 0.5f}, r, IM_COL32(255, 255, 255, 150));
+  }
+  if (platform::AdSimulator* ads = ad_simulator_of(engine)) ads_.draw(*ads, top, w, h, *painter_);
+  if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_)
+    painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), std::max(14.0f, float(h) / 45.0f),
+                           {1, 1, 0.7f, 1}, 10, float(h) * 0.9f, float(w) - 20, float(h) * 0.08f, "left");
+  ImGui::Render();
+  glViewport(0, 0, w, h);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+Pixels DesktopWindow::capture(engine::Engine& engine) {
+  render(engine);
+  Pixels p;
+  p.width = target_w_;
+  p.height = target_h_;
+  p.rgba.resize(std::size_t(p.width) * std::size_t(p.height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<std::uint8_t> raw(p.rgba.size());
+  glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  std::size_t row = std::size_t(p.width) * 4;
+  for (int y = 0; y < p.height; ++y)  // OpenGL rows run bottom to top
+    std::copy_n(raw.data() + std::size_t(p.height - 1 - y) * row, row, p.rgba.data() + std::size_t(y) * row);
+  for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return p;
+}
+
+void DesktopWindow::save_screenshot(engine::Engine& engine) {
+  Pixels p = capture(engine);
+  std::filesystem::path file;
+  std::error_code ec;
+  do {
+    file = shot_dir_ / ("nightshift-" + std::to_string(++shot_counter_) + ".png");
+  } while (std::filesystem::exists(file, ec) && shot_counter_ < 100000);
+  std::string err;
+  if (write_png(file, p, &err)) message_ = "Screenshot saved: " + file.string();
+  else message_ = "Screenshot not saved: " + err;
+  std::printf("%s\n", message_.c_str());
+  message_until_ = double(SDL_GetTicks()) / 1000.0 + 3.0;
+}
+
+void DesktopWindow::present(engine::Engine& engine) {
+  if (shot_requested_) {
+    shot_requested_ = false;
+    save_screenshot(engine);
+  }
+  render(engine);
+  int ww = 0, wh = 0;
+  SDL_GL_GetDrawableSize(window_, &ww, &wh);
+  int x0, y0, x1, y1;
+  fit(target_w_, target_h_, ww, wh, x0, y0, x1, y1);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, ww, wh);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
+  glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace app::desktop

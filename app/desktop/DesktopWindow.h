@@ -1,0 +1,96 @@
+#pragma once
+// The window of the desktop front end: an SDL2 window with an OpenGL 3.3
+// core context, the greybox renderer, the UI painter (Dear ImGui), the ad
+// overlay, keyboard and mouse on the touch-input layer, and the sound output.
+//
+// Each frame is drawn into an off-screen target the size of the engine's
+// device screen, then shown in the window (scaled to fit when the window is
+// not that size, as when watching a script). In play the device screen
+// follows the window's size. Screenshots read the off-screen target.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/Fonts.h"
+#include "app/desktop/InputMapper.h"
+#include "app/desktop/PngFile.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app::desktop {
+
+class GreyboxRenderer;
+class UiPainter;
+
+struct WindowOptions {
+  std::string title = "nightshift";
+  int width = 1280, height = 720;
+  bool visible = true;
+  bool vsync = true;
+  bool resizable = true;
+  std::filesystem::path content_dir;  // fonts take the content's CJK characters
+};
+
+class DesktopWindow {
+ public:
+  // Opens the window; throws std::runtime_error with SDL's reason on failure.
+  explicit DesktopWindow(const WindowOptions& options);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Joins a run: its device screen follows the window (when `follow_window`)
+  // and its audio goes to the speakers (when `sound`).
+  void attach(engine::Engine& engine, bool follow_window, bool sound);
+
+  // Handles the window's events: input into the engine when `take_input`,
+  // F11 fullscreen, F12 screenshot, Tab capture, resizes. False once the
+  // window was closed.
+  bool pump(engine::Engine& engine, bool take_input);
+  // Draws the engine's current frame and shows it.
+  void present(engine::Engine& engine);
+  // Draws the current frame off-screen only (no swap, no read-back).
+  void draw_offscreen(engine::Engine& engine) { render(engine); glFinishFrame(); }
+  // Draws the current frame off-screen and returns its pixels (no swap).
+  Pixels capture(engine::Engine& engine);
+
+  InputMapper& input_mapper() { return mapper_; }
+  SDL_Window* sdl_window() { return window_; }
+  // Where F12 writes (default: the current folder, nightshift-N.png).
+  void set_screenshot_folder(std::filesystem::path dir) { shot_dir_ = std::move(dir); }
+  const std::string& last_message() const { return message_; }
+
+ private:
+  void ensure_target(int w, int h);
+  static void glFinishFrame();
+  void render(engine::Engine& engine);
+  void save_screenshot(engine::Engine& engine);
+  void choose_capture(engine::Engine& engine);
+  bool press_ads(engine::Engine& engine, int wx, int wy);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
+  bool owns_sdl_ = false;
+  std::unique_ptr<GreyboxRenderer> renderer_;
+  std::unique_ptr<UiPainter> painter_;
+  UiFont font_;
+  AdOverlay ads_;
+  InputMapper mapper_;
+  unsigned fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
+  int target_w_ = 0, target_h_ = 0;
+  bool follow_window_ = true;
+  bool fullscreen_ = false;
+  bool shot_requested_ = false;
+  int shot_counter_ = 0;
+  std::filesystem::path shot_dir_ = ".";
+  std::uint64_t seen_scene_loads_ = ~0ull;
+  std::string message_;
+  double message_until_ = 0;
+};
+
+}  // namespace app::desktop

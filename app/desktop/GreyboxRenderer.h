@@ -1,0 +1,78 @@
+#pragma once
+// Draws the scene through the view camera as a greybox: every enabled
+// renderer on an active object as its shape in its colour, lit by the
+// scene's lights (point, spot, directional), with a dim ambient, a weak
+// light carried by the eye, and dark fog. Outlined objects get a rim in
+// their outline colour; playing particle effects show as small motes.
+//
+// Scene settings it reads (all optional): fog_density (default 0.045),
+// fog_color, ambient (a number, default 0.07), eye_light (intensity of the
+// light at the eye, default 0.35).
+#include <cstdint>
+#include <vector>
+
+#include "app/desktop/GlMath.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+class Camera;
+}  // namespace engine
+
+namespace app::desktop {
+
+class GreyboxRenderer {
+ public:
+  GreyboxRenderer();
+  ~GreyboxRenderer();
+  GreyboxRenderer(const GreyboxRenderer&) = delete;
+  GreyboxRenderer& operator=(const GreyboxRenderer&) = delete;
+
+  // Draws into the current framebuffer of `width` x `height` pixels.
+  // Without a view camera the screen is cleared to the fog colour.
+  void draw(engine::Engine& engine, int width, int height);
+
+  // The matrices of the last frame (for 3D texts drawn over it).
+  const Mat4& view_projection() const { return view_projection_; }
+  bool has_view() const { return has_view_; }
+  std::size_t drawn_last_frame() const { return drawn_; }
+
+ private:
+  struct Mesh {
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    int count = 0;
+  };
+  struct LightData {
+    float pos[4];   // w: 0 point, 1 spot, 2 directional
+    float dir[4];   // w: cos of half the spot angle
+    float color[4]; // rgb * intensity, a: range
+  };
+  enum class Part { Cube, Sphere, Cylinder, Plane };
+
+  void build_meshes();
+  static Mesh upload(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices);
+  void draw_mesh(const Mesh& mesh, const Mat4& model, engine::Color color);
+  void draw_shape(int kind, engine::Vec3 size, const Mat4& base, engine::Color color, float grow);
+  void gather_lights(engine::Engine& engine, engine::Vec3 eye, engine::Vec3 eye_forward);
+  void read_settings(engine::Engine& engine);
+
+  unsigned program_ = 0;
+  int u_model_ = -1, u_view_proj_ = -1, u_color_ = -1, u_eye_ = -1, u_fog_color_ = -1, u_fog_density_ = -1,
+      u_ambient_ = -1, u_light_count_ = -1, u_lights_ = -1, u_unlit_ = -1;
+  Mesh cube_, sphere_, cylinder_, plane_;
+
+  static constexpr int k_max_lights = 16;
+  LightData lights_[k_max_lights]{};
+  int light_count_ = 0;
+
+  engine::Color fog_color_{0.015f, 0.015f, 0.022f, 1};
+  float fog_density_ = 0.045f;
+  float ambient_ = 0.07f;
+  float eye_light_ = 0.35f;
+
+  Mat4 view_projection_;
+  bool has_view_ = false;
+  std::size_t drawn_ = 0;
+};
+
+}  // namespace app::desktop

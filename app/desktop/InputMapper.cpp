@@ -1,0 +1,115 @@
+#include "app/desktop/InputMapper.h"
+
+#include "engine/input/Input.h"
+
+namespace app::desktop {
+
+using engine::Key;
+
+std::optional<Key> InputMapper::key_of(SDL_Scancode sc) {
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return Key(int(Key::A) + (sc - SDL_SCANCODE_A));
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return Key(int(Key::Alpha1) + (sc - SDL_SCANCODE_1));
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) return Key(int(Key::F1) + (sc - SDL_SCANCODE_F1));
+  switch (sc) {
+    case SDL_SCANCODE_0: return Key::Alpha0;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Return;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+    case SDL_SCANCODE_RCTRL: return Key::RightControl;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
+    case SDL_SCANCODE_RALT: return Key::RightAlt;
+    case SDL_SCANCODE_UP: return Key::UpArrow;
+    case SDL_SCANCODE_DOWN: return Key::DownArrow;
+    case SDL_SCANCODE_LEFT: return Key::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return Key::RightArrow;
+    default: return std::nullopt;  // F11 and F12 belong to the window
+  }
+}
+
+void InputMapper::update_axes(engine::Input& input) {
+  input.set_axis("Horizontal", float(int(right_) - int(left_)));
+  input.set_axis("Vertical", float(int(up_) - int(down_)));
+}
+
+void InputMapper::set_captured(SDL_Window* window, bool on) {
+  captured_ = on;
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+  if (!on && window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_WarpMouseInWindow(window, w / 2, h / 2);
+  }
+}
+
+void InputMapper::release_all(engine::Input& input) {
+  left_ = right_ = up_ = down_ = false;
+  input.clear();
+}
+
+bool InputMapper::handle(const SDL_Event& ev, engine::Input& input) {
+  switch (ev.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      bool down = ev.type == SDL_KEYDOWN;
+      SDL_Scancode sc = ev.key.keysym.scancode;
+      bool* dir = nullptr;
+      switch (sc) {
+        case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: dir = &left_; break;
+        case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: dir = &right_; break;
+        case SDL_SCANCODE_W: case SDL_SCANCODE_UP: dir = &up_; break;
+        case SDL_SCANCODE_S: case SDL_SCANCODE_DOWN: dir = &down_; break;
+        default: break;
+      }
+      if (dir && *dir != down) {
+        *dir = down;
+        update_axes(input);
+      }
+      if (ev.key.repeat) return true;
+      auto k = key_of(sc);
+      if (!k) return false;
+      if (down) input.press(*k);
+      else input.release(*k);
+      return true;
+    }
+    case SDL_MOUSEMOTION:
+      if (!captured_) return false;
+      input.add_axis_delta("Mouse X", float(ev.motion.xrel) * k_mouse_scale);
+      input.add_axis_delta("Mouse Y", float(-ev.motion.yrel) * k_mouse_scale);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Key k = ev.button.button == SDL_BUTTON_LEFT    ? Key::Mouse0
+              : ev.button.button == SDL_BUTTON_RIGHT ? Key::Mouse1
+              : ev.button.button == SDL_BUTTON_MIDDLE ? Key::Mouse2
+                                                      : Key::None;
+      if (k == Key::None) return false;
+      if (ev.type == SDL_MOUSEBUTTONDOWN) input.press(k);
+      else input.release(k);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void InputMapper::update_pointer(SDL_Window* window, engine::Input& input) {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GL_GetDrawableSize(window, &dw, &dh);
+  if (captured_ || ww <= 0 || wh <= 0) {
+    input.set_pointer_position({float(dw) * 0.5f, float(dh) * 0.5f});
+    return;
+  }
+  int mx = 0, my = 0;
+  SDL_GetMouseState(&mx, &my);
+  float sx = float(dw) / float(ww), sy = float(dh) / float(wh);
+  input.set_pointer_position({float(mx) * sx, float(dh) - float(my) * sy});
+}
+
+}  // namespace app::desktop

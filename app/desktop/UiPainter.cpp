@@ -1,0 +1,270 @@
+#include "app/desktop/UiPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cfloat>
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Key.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/RectPlacement.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UISystem.h"
+
+namespace app::desktop {
+
+namespace {
+
+ImU32 col(engine::Color c, float alpha = 1) {
+  auto b = [](float v) { return int(engine::clamp01(v) * 255.0f + 0.5f); };
+  return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
+}
+
+engine::Color mul(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+bool under(const engine::SceneObject* hovered, const engine::SceneObject& o) {
+  for (const engine::SceneObject* h = hovered; h; h = h->parent())
+    if (h == &o) return true;
+  return false;
+}
+
+bool has_canvas_above(const engine::SceneObject& o) {
+  for (const engine::SceneObject* p = o.parent(); p; p = p->parent())
+    if (p->get<engine::Canvas>()) return true;
+  return false;
+}
+
+}  // namespace
+
+void UiPainter::to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const {
+  x0 = r.x;
+  x1 = r.x + r.w;
+  y0 = float(height_) - (r.y + r.h);
+  y1 = float(height_) - r.y;
+}
+
+void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color,
+                             float x, float y, float w, float h, const char* align) const {
+  if (!font_.font || size <= 0 || begin == end) return;
+  ImFont* f = font_.font;
+  float scale = size / font_.baked_size;
+  float line_h = size * 1.15f;
+  float wrap = w > size ? w : FLT_MAX;
+  // First pass counts the wrapped lines to centre the block vertically.
+  int lines = 0;
+  for (const char* s = begin; s < end;) {
+    const char* nl = static_cast<const char*>(std::memchr(s, '\n', std::size_t(end - s)));
+    const char* le = nl ? nl : end;
+    if (s == le) ++lines;
+    for (const char* p = s; p < le;) {
+      const char* e = f->CalcWordWrapPositionA(scale, p, le, wrap);
+      if (e == p) e = p + 1;
+      ++lines;
+      p = e;
+      while (p < le && *p == ' ') ++p;
+    }
+    s = nl ? nl + 1 : end;
+  }
+  float top = y + (h - float(lines) * line_h) * 0.5f;
+  ImU32 c = col(color);
+  bool right = std::strcmp(align, "right") == 0, left = std::strcmp(align, "left") == 0;
+  float cy = top;
+  for (const char* s = begin; s < end;) {
+    const char* nl = static_cast<const char*>(std::memchr(s, '\n', std::size_t(end - s)));
+    const char* le = nl ? nl : end;
+    if (s == le) cy += line_h;
+    for (const char* p = s; p < le;) {
+      const char* e = f->CalcWordWrapPositionA(scale, p, le, wrap);
+      if (e == p) e = p + 1;
+      const char* te = e;
+      while (te > p && te[-1] == ' ') --te;
+      float tw = f->CalcTextSizeA(size, FLT_MAX, 0, p, te).x;
+      float cx = left ? x : right ? x + w - tw : x + (w - tw) * 0.5f;
+      dl->AddText(f, size, ImVec2(cx, cy + (line_h - size) * 0.5f), c, p, te);
+      cy += line_h;
+      p = e;
+      while (p < le && *p == ' ') ++p;
+    }
+    s = nl ? nl + 1 : end;
+  }
+}
+
+void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::SceneObject& o) {
+  if (!o.active_in_hierarchy()) return;
+  auto* img = o.get<engine::Image>();
+  auto* sel = o.get<engine::Selectable>();
+  auto* txt = o.get<engine::Text>();
+  const engine::UIElement* any = img ? static_cast<const engine::UIElement*>(img)
+                                : sel ? static_cast<const engine::UIElement*>(sel)
+                                      : static_cast<const engine::UIElement*>(txt);
+  if (any && any->canvas()) {
+    float x0, y0, x1, y1;
+    to_screen(any->screen_rect(), x0, y0, x1, y1);
+    float a = any->alpha();
+    float s = any->canvas()->scale();
+    bool hot = sel && sel->can_interact() && under(hovered_, o);
+    if (img && img->active_and_enabled()) {
+      dl->AddRectFilled({x0, y0}, {x1, y1}, col(img->color, a));
+      if (!img->sprite.empty() && x1 - x0 > 24 && y1 - y0 > 14) {
+        float fs = std::max(10.0f, 13.0f * s);
+        engine::Color sc = (img->color.r + img->color.g + img->color.b) > 1.5f ? engine::Color{0, 0, 0, 0.55f}
+                                                                             : engine::Color{1, 1, 1, 0.45f};
+        sc.a *= std::min(1.0f, img->color.a * 2.0f);
+        dl->AddText(font_.font, fs, {x0 + 3, y0 + 2}, col(sc, a), img->sprite.c_str());
+      }
+    }
+    if (sel && sel->active_and_enabled()) {
+      float dim = sel->can_interact() ? 1.0f : 0.5f;
+      float w = x1 - x0, h = y1 - y0;
+      if (auto* sl = dynamic_cast<const engine::Slider*>(sel)) {
+        float cy = (y0 + y1) * 0.5f, th = std::max(4.0f, h * 0.25f);
+        float fx = x0 + w * sl->normalized();
+        dl->AddRectFilled({x0, cy - th * 0.5f}, {x1, cy + th * 0.5f}, col({0.2f, 0.22f, 0.25f, 1}, a), th * 0.5f);
+        dl->AddRectFilled({x0, cy - th * 0.5f}, {fx, cy + th * 0.5f}, col(mul({0.75f, 0.2f, 0.2f, 1}, dim), a),
+                          th * 0.5f);
+        dl->AddCircleFilled({fx, cy}, std::max(6.0f, h * 0.45f), col(hot ? engine::Color{1, 1, 1, 1}
+                                                                        : engine::Color{0.85f, 0.85f, 0.85f, 1}, a));
+      } else if (auto* tg = dynamic_cast<const engine::Toggle*>(sel)) {
+        float b = std::min(w, h);
+        ImVec2 p0{x0, y0 + (h - b) * 0.5f}, p1{x0 + b, y0 + (h + b) * 0.5f};
+        dl->AddRectFilled(p0, p1, col(hot ? engine::Color{0.3f, 0.32f, 0.36f, 1} : engine::Color{0.18f, 0.2f, 0.22f, 1}, a),
+                          b * 0.12f);
+        dl->AddRect(p0, p1, col({0.8f, 0.8f, 0.8f, dim}, a), b * 0.12f, 0, std::max(1.5f, b * 0.05f));
+        if (tg->is_on()) {
+          float k = b;
+          dl->AddPolyline(std::array<ImVec2, 3>{ImVec2{p0.x + k * 0.22f, p0.y + k * 0.52f},
+                                                ImVec2{p0.x + k * 0.42f, p0.y + k * 0.72f},
+                                                ImVec2{p0.x + k * 0.78f, p0.y + k * 0.28f}}
+                              .data(),
+                          3, col({0.95f, 0.95f, 0.95f, dim}, a), 0, std::max(2.0f, k * 0.1f));
+        }
+      } else if (auto* dd = dynamic_cast<const engine::Dropdown*>(sel)) {
+        if (!img) dl->AddRectFilled({x0, y0}, {x1, y1}, col({0.16f, 0.18f, 0.2f, 1}, a), 4);
+        if (hot) dl->AddRectFilled({x0, y0}, {x1, y1}, col({1, 1, 1, 0.08f}, a), 4);
+        dl->AddRect({x0, y0}, {x1, y1}, col({0.6f, 0.6f, 0.6f, dim}, a), 4);
+        float fs = std::min(h * 0.6f, 28.0f * s);
+        const std::string& cap = dd->caption();
+        text_in_rect(dl, cap.data(), cap.data() + cap.size(), fs, {0.92f, 0.92f, 0.92f, a * dim}, x0 + h * 0.3f, y0,
+                     w - h * 1.3f, h, "left");
+        float ax = x1 - h * 0.5f, ay = (y0 + y1) * 0.5f, r = h * 0.15f;
+        dl->AddTriangleFilled({ax - r, ay - r * 0.5f}, {ax + r, ay - r * 0.5f}, {ax, ay + r * 0.7f},
+                              col({0.9f, 0.9f, 0.9f, dim}, a));
+        if (dd->expanded()) open_dropdowns_.push_back(dd);
+      } else if (auto* js = dynamic_cast<const engine::Joystick*>(sel)) {
+        float r = js->radius > 0 ? js->radius * s : w * 0.5f;
+        ImVec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+        dl->AddCircle(c, r, col({1, 1, 1, 0.5f}, a), 48, 2.5f);
+        engine::Vec2 v = js->value();
+        dl->AddCircleFilled({c.x + v.x * r, c.y - v.y * r}, r * 0.35f,
+                            col({1, 1, 1, js->held() ? 0.7f : 0.4f}, a), 32);
+      } else if (auto* sb = dynamic_cast<const engine::ScreenButton*>(sel)) {
+        ImVec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+        float r = std::min(w, h) * 0.5f;
+        dl->AddCircleFilled(c, r, col({1, 1, 1, sb->held() ? 0.45f : hot ? 0.25f : 0.15f}, a), 40);
+        dl->AddCircle(c, r, col({1, 1, 1, 0.6f}, a), 40, 2);
+        if (!txt) {
+          std::string_view name = engine::key_name(sb->key);
+          text_in_rect(dl, name.data(), name.data() + name.size(), std::max(12.0f, r * 0.4f), {1, 1, 1, 0.85f * a},
+                       x0, y0, w, h, "center");
+        }
+      } else {
+        // Buttons and any other control: a plain face when it has no image,
+        // brighter under the pointer, darker while pressed.
+        if (!img) dl->AddRectFilled({x0, y0}, {x1, y1}, col(mul({0.23f, 0.25f, 0.29f, 1}, dim), a), 6);
+        if (hot) {
+          bool down = pointer_held_;
+          dl->AddRectFilled({x0, y0}, {x1, y1}, col(down ? engine::Color{0, 0, 0, 0.25f} : engine::Color{1, 1, 1, 0.12f}, a));
+          dl->AddRect({x0, y0}, {x1, y1}, col({1, 1, 1, 0.35f}, a), 0, 0, 2);
+        }
+      }
+    }
+    if (txt && txt->active_and_enabled() && !txt->text.empty()) {
+      engine::Color c = txt->color;
+      c.a *= a;
+      text_in_rect(dl, txt->text.data(), txt->text.data() + txt->text.size(), float(txt->size) * s, c, x0, y0, x1 - x0,
+                   y1 - y0, txt->align.c_str());
+    }
+  }
+  for (const engine::SceneObject* ch : o.children()) draw_object(e, dl, *ch);
+}
+
+void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const Mat4& vp) {
+  auto* rs = e.system<engine::RenderSystem>();
+  if (!rs) return;
+  for (engine::TextMesh* t : rs->texts.items()) {
+    if (!t || !t->active_and_enabled() || t->text.empty()) continue;
+    engine::Vec3 p = t->object().position();
+    float cx = vp.at(0, 0) * p.x + vp.at(0, 1) * p.y + vp.at(0, 2) * p.z + vp.at(0, 3);
+    float cy = vp.at(1, 0) * p.x + vp.at(1, 1) * p.y + vp.at(1, 2) * p.z + vp.at(1, 3);
+    float cw = vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
+    if (cw < 0.05f) continue;  // behind the eye
+    float sx = (cx / cw * 0.5f + 0.5f) * float(width_);
+    float sy = (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
+    float px = t->size * vp.at(1, 1) / cw * 0.5f * float(height_) * t->object().lossy_scale().y;
+    if (px < 4 || px > float(height_)) continue;
+    // Dimmed with distance like the fog of the world.
+    engine::Color c = t->color;
+    float fade = std::exp(-cw * 0.04f);
+    c.a *= fade < 0.15f ? 0.15f : fade;
+    text_in_rect(dl, t->text.data(), t->text.data() + t->text.size(), px, c, sx - float(width_), sy - px,
+                 float(width_) * 2, px * 2, "center");
+  }
+}
+
+void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, const Mat4* view_proj) {
+  width_ = width;
+  height_ = height;
+  open_dropdowns_.clear();
+  if (view_proj) draw_texts_3d(e, dl, *view_proj);
+  auto* ui = e.system<engine::UISystem>();
+  if (ui) {
+    hovered_ = ui->hovered();
+    pointer_held_ = e.input().pointer_held();
+    canvases_.clear();
+    for (engine::UIElement* el : ui->elements().items()) {
+      if (!el || !el->canvas()) continue;
+      engine::Canvas* c = el->canvas();
+      if (!c->active_and_enabled() || has_canvas_above(c->object())) continue;
+      if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+    }
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sort_order < b->sort_order; });
+    for (engine::Canvas* c : canvases_) draw_object(e, dl, c->object());
+    // Open dropdown lists go over everything else.
+    for (const engine::Dropdown* dd : open_dropdowns_) {
+      float s = dd->canvas() ? dd->canvas()->scale() : 1;
+      for (int i = 0; i < int(dd->options().size()); ++i) {
+        float x0, y0, x1, y1;
+        to_screen(dd->option_rect(i), x0, y0, x1, y1);
+        bool chosen = i == dd->value();
+        dl->AddRectFilled({x0, y0}, {x1, y1}, col(chosen ? engine::Color{0.35f, 0.12f, 0.12f, 1}
+                                                         : engine::Color{0.14f, 0.15f, 0.17f, 1}));
+        dl->AddRect({x0, y0}, {x1, y1}, col({0.5f, 0.5f, 0.5f, 1}));
+        const std::string& o = dd->options()[std::size_t(i)];
+        text_in_rect(dl, o.data(), o.data() + o.size(), std::min((y1 - y0) * 0.6f, 28.0f * s), {0.92f, 0.92f, 0.92f, 1},
+                     x0 + 10, y0, x1 - x0 - 20, y1 - y0, "left");
+      }
+    }
+  }
+  if (auto* ov = engine::Overlay::of(e))
+    for (const engine::OverlayLabel& l : ov->labels())
+      text_in_rect(dl, l.text.data(), l.text.data() + l.text.size(), float(l.size), l.color, l.x, l.y,
+                   l.w > 0 ? l.w : float(width_), l.h > 0 ? l.h : float(l.size) * 1.3f, "left");
+}
+
+}  // namespace app::desktop

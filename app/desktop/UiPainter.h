@@ -1,0 +1,56 @@
+#pragma once
+// Draws the scene's UI with Dear ImGui's draw lists: every active canvas
+// (by sort order, then in hierarchy order, children over their parents, as
+// the UI system hits them), scaled from its reference resolution by the
+// canvas itself; labels with their size, colour and alignment; images as
+// coloured rectangles with their sprite name; buttons, sliders, toggles,
+// dropdowns, the joystick and on-screen buttons in their current state;
+// panel-group alpha; the overlay's labels; and 3D text meshes projected from
+// the world. The pointer itself is handled by the engine's UI system, so a
+// click in the window fires exactly what a scripted press would.
+#include <vector>
+
+#include "app/desktop/Fonts.h"
+#include "app/desktop/GlMath.h"
+#include "engine/core/Math.h"
+#include "engine/ui/UIRect.h"
+
+struct ImDrawList;
+
+namespace engine {
+class Engine;
+class SceneObject;
+class Canvas;
+class Dropdown;
+}  // namespace engine
+
+namespace app::desktop {
+
+class UiPainter {
+ public:
+  explicit UiPainter(const UiFont& font) : font_(font) {}
+
+  // Draws onto `dl` for a screen of `width` x `height` pixels. `view_proj`
+  // is the world view (null without a camera) for the 3D texts.
+  void draw(engine::Engine& engine, ImDrawList* dl, int width, int height, const Mat4* view_proj);
+
+  // Text in a rectangle (screen pixels, top-left origin), wrapped to its
+  // width, aligned "left", "center" or "right", centred vertically.
+  void text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color, float x,
+                    float y, float w, float h, const char* align) const;
+
+ private:
+  void draw_object(engine::Engine& e, ImDrawList* dl, const engine::SceneObject& o);
+  void draw_texts_3d(engine::Engine& e, ImDrawList* dl, const Mat4& vp);
+  // Engine rect (bottom-left origin) to ImGui (top-left origin).
+  void to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const;
+
+  const UiFont& font_;
+  int width_ = 0, height_ = 0;
+  const engine::SceneObject* hovered_ = nullptr;
+  bool pointer_held_ = false;
+  std::vector<engine::Canvas*> canvases_;
+  std::vector<const engine::Dropdown*> open_dropdowns_;
+};
+
+}  // namespace app::desktop
