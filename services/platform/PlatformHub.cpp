@@ -62,7 +62,7 @@ void PlatformHub::apply_config() {
   try {
     web_settings.timeout_seconds = config_.get_number("probe.timeout_seconds", web_settings.timeout_seconds);
   } catch (const platform::ConfigError& e) {
-    engine_.log().error(e.what());
+    if (config_error_.empty()) config_error_ = e.what();
   }
   web_->set_settings(web_settings);
 }
@@ -95,8 +95,9 @@ void PlatformHub::load_config(const PlatformHubOptions& options) {
   try {
     config_ = platform::Config::load_file(path);
   } catch (const platform::ConfigError& e) {
-    // Without settings the ad front has no key and no units; say so loudly.
-    engine_.log().error(e.what());
+    // Without settings the ad front has no key and no units: reported as an
+    // error of the run once its first scene is there.
+    config_error_ = e.what();
   }
 }
 
@@ -110,6 +111,7 @@ void PlatformHub::frame_start(engine::Engine& engine) {
 void PlatformHub::scene_loaded(engine::Engine& engine) {
   if (first_scene_seen_) return;
   first_scene_seen_ = true;
+  if (!config_error_.empty()) engine.log().error(config_error_ + " (the run has no settings)");
   if (first_scene_loaded_) first_scene_loaded_(engine);
 }
 

@@ -64,6 +64,10 @@ class PlatformHub final : public engine::System {
   // The settings: ad SDK key and units, store links, probe address, data folder.
   const platform::Config& config() const { return config_; }
   platform::Config& config() { return config_; }
+  // Why the settings file could not be read ("" when it was). The error is
+  // written to the log when the first scene has loaded, so that a session
+  // script that runs without settings fails.
+  const std::string& config_error() const { return config_error_; }
   // Takes up settings that the hub itself reads (store.package_id,
   // probe.timeout_seconds) again, after overrides were set.
   void apply_config();
@@ -124,6 +128,7 @@ class PlatformHub final : public engine::System {
   engine::Engine& engine_;
   platform::LogSink log_;
   platform::Config config_;
+  std::string config_error_;
   std::unique_ptr<TempDataFolder> temp_;
   std::filesystem::path data_root_;
   double wall_base_ = 0;  // wall clock at the start of the run, for notification times
