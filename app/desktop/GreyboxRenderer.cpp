@@ -67,7 +67,8 @@ void main() {
       vec3 to_light = p.xyz - v_world;
       float dist = length(to_light);
       l = to_light / max(dist, 1e-4);
-      float k = clamp(1.0 - dist / max(c.a, 1e-3), 0.0, 1.0);
+      float q = dist / max(c.a, 1e-3);
+      float k = clamp(1.0 - q * q, 0.0, 1.0);
       att = k * k;
       if (p.w > 0.5) {
         float cs = dot(-l, d.xyz);
@@ -278,7 +279,7 @@ void GreyboxRenderer::draw_shape(int kind, engine::Vec3 size, const Mat4& base, 
 
 void GreyboxRenderer::read_settings(engine::Engine& e) {
   fog_density_ = setting(e, "fog_density", 0.045f);
-  ambient_ = setting(e, "ambient", 0.07f);
+  ambient_ = setting(e, "ambient", 0.09f);
   eye_light_ = setting(e, "eye_light", 0.35f);
   fog_color_ = {0.015f, 0.015f, 0.022f, 1};
   if (const engine::SceneDesc* d = e.scene_desc())

@@ -6,7 +6,7 @@
 // their outline colour; playing particle effects show as small motes.
 //
 // Scene settings it reads (all optional): fog_density (default 0.045),
-// fog_color, ambient (a number, default 0.07), eye_light (intensity of the
+// fog_color, ambient (a number, default 0.09), eye_light (intensity of the
 // light at the eye, default 0.35).
 #include <cstdint>
 #include <vector>
@@ -67,7 +67,7 @@ class GreyboxRenderer {
 
   engine::Color fog_color_{0.015f, 0.015f, 0.022f, 1};
   float fog_density_ = 0.045f;
-  float ambient_ = 0.07f;
+  float ambient_ = 0.09f;
   float eye_light_ = 0.35f;
 
   Mat4 view_projection_;

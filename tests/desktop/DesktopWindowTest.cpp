@@ -1,0 +1,122 @@
+// The desktop window in a real window (run under xvfb-run): screenshots of
+// the fixture scene show its 3D view and its UI label where the scene puts
+// them, leave out inactive objects, and follow the view camera.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/desktop/PngFile.h"
+
+namespace fs = std::filesystem;
+using app::desktop::Pixels;
+
+namespace {
+
+struct Box {
+  int x0, y0, x1, y1;  // pixels, top-left origin, of a 1920x1080 shot
+};
+
+// Takes a screenshot after a fixture script; fails the test when it cannot.
+Pixels shoot(const std::string& script, const std::string& name) {
+  fs::path out = fs::temp_directory_path() / ("nightshift-desktop-" + name + ".png");
+  fs::remove(out);
+  std::string cmd = std::string(NIGHTSHIFT_BIN) + " screenshot --script " + DESKTOP_FIXTURES + "/scripts/" + script +
+                    " --after 0.2 --out " + out.string() + " > " + out.string() + ".log 2>&1";
+  int rc = std::system(cmd.c_str());
+  Pixels p;
+  std::string err;
+  EXPECT_EQ(rc, 0) << cmd;
+  EXPECT_TRUE(app::desktop::read_png(out, p, &err)) << err;
+  return p;
+}
+
+const unsigned char* px(const Pixels& p, int x, int y) { return &p.rgba[(std::size_t(y) * p.width + x) * 4]; }
+
+// Share of pixels in the box for which `pred` holds.
+template <class F>
+double share(const Pixels& p, Box b, F pred) {
+  long n = 0, hit = 0;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x, ++n)
+      if (pred(px(p, x, y))) ++hit;
+  return n ? double(hit) / double(n) : 0;
+}
+
+bool light(const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }
+bool red(const unsigned char* c) { return c[0] > 120 && c[1] < 60 && c[2] < 60; }
+
+const Box k_label{40, 40, 840, 240};       // the label's rect on the screen
+const Box k_empty{1080, 40, 1880, 240};    // as large, with nothing drawn there
+const Box k_view{0, 300, 1920, 1080};      // the 3D view below the label
+const Box k_wall{1100, 450, 1500, 650};    // where the lit wall is seen
+
+class DesktopWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    still_ = new Pixels(shoot("still.yaml", "still"));
+    turned_ = new Pixels(shoot("turned.yaml", "turned"));
+  }
+  static void TearDownTestSuite() {
+    delete still_;
+    delete turned_;
+  }
+  static Pixels* still_;
+  static Pixels* turned_;
+};
+Pixels* DesktopWindow::still_ = nullptr;
+Pixels* DesktopWindow::turned_ = nullptr;
+
+TEST_F(DesktopWindow, ScreenshotIsTheDeviceScreenAndNotBlank) {
+  ASSERT_EQ(still_->width, 1920);
+  ASSERT_EQ(still_->height, 1080);
+  const unsigned char* corner = px(*still_, 0, 0);
+  double differs = share(*still_, {0, 0, 1920, 1080}, [&](const unsigned char* c) {
+    return std::abs(c[0] - corner[0]) + std::abs(c[1] - corner[1]) + std::abs(c[2] - corner[2]) > 24;
+  });
+  EXPECT_GT(differs, 0.05);
+}
+
+TEST_F(DesktopWindow, LabelShowsInItsRectAndNowhereElse) {
+  for (const Pixels* p : {still_, turned_}) {
+    ASSERT_FALSE(p->rgba.empty());
+    EXPECT_GT(share(*p, k_label, light), 0.06) << "the white label's strokes fill its rect";
+    EXPECT_LT(share(*p, k_empty, light), 0.001) << "no light pixels where nothing is drawn";
+  }
+}
+
+TEST_F(DesktopWindow, LitWallIsSeenAndInactiveObjectsAreNot) {
+  ASSERT_FALSE(still_->rgba.empty());
+  EXPECT_GT(share(*still_, k_wall, light), 0.5) << "the white wall, lit by the lamp";
+  EXPECT_EQ(share(*still_, k_view, red), 0) << "the inactive red sphere is not drawn";
+}
+
+TEST_F(DesktopWindow, ViewFollowsTheViewCamera) {
+  ASSERT_FALSE(still_->rgba.empty());
+  ASSERT_FALSE(turned_->rgba.empty());
+  EXPECT_LT(share(*turned_, k_wall, light), 0.01) << "turned away, the wall is out of view";
+  double changed = share(*still_, k_view, [&](const unsigned char* c) {
+    std::size_t i = std::size_t(c - still_->rgba.data());
+    const unsigned char* d = turned_->rgba.data() + i;
+    return std::abs(c[0] - d[0]) + std::abs(c[1] - d[1]) + std::abs(c[2] - d[2]) > 30;
+  });
+  EXPECT_GT(changed, 0.05);
+}
+
+TEST(DesktopPng, WriteFailsClearlyAndLeavesNothingBehind) {
+  Pixels p{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+  std::string err;
+  EXPECT_FALSE(app::desktop::write_png("/nonexistent-dir/x.png", p, &err));
+  EXPECT_NE(err.find("/nonexistent-dir/x.png"), std::string::npos) << err;
+  fs::path f = fs::temp_directory_path() / "nightshift-desktop-roundtrip.png";
+  ASSERT_TRUE(app::desktop::write_png(f, p, &err)) << err;
+  EXPECT_FALSE(fs::exists(fs::path(f.string() + ".part")));
+  Pixels back;
+  ASSERT_TRUE(app::desktop::read_png(f, back, &err)) << err;
+  EXPECT_EQ(back.width, 2);
+  EXPECT_EQ(back.rgba, p.rgba);
+}
+
+}  // namespace
