@@ -10,7 +10,7 @@ ROOT=$(pwd)
 PACKAGES=(build-essential cmake ninja-build pkg-config
   libyaml-cpp-dev nlohmann-json3-dev libbullet-dev librecast-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libimgui-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core fonts-noto-cjk xvfb xauth)
+  libsdl2-dev libimgui-dev libpng-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core fonts-noto-cjk xvfb xauth)
 
 install_missing() {
   local missing=()

@@ -107,7 +107,10 @@ UiFont load_ui_font(const std::filesystem::path& content_dir) {
     merge.MergeMode = true;
     merge.OversampleH = 1;
     merge.OversampleV = 1;
-    io.Fonts->AddFontFromFileTTF(out.cjk_file.c_str(), out.baked_size, &merge, out.cjk_ranges->data());
+    // Noto CJK's ideographs sit small in their em beside DejaVu's letters:
+    // baked a little larger and lifted onto the same baseline they match.
+    merge.GlyphOffset = ImVec2(0, -out.baked_size * 0.05f);
+    io.Fonts->AddFontFromFileTTF(out.cjk_file.c_str(), out.baked_size * 1.2f, &merge, out.cjk_ranges->data());
   } else {
     std::fprintf(stderr, "nightshift: Noto Sans CJK not found (apt-get install fonts-noto-cjk); Japanese will not show\n");
   }
