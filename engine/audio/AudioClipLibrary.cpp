@@ -43,9 +43,10 @@ bool AudioClipLibrary::load_text(const std::string& text, const std::string& fil
     out = std::strtod(n.Scalar().c_str(), &end);
     return end && *end == '\0';
   };
-  for (auto it = doc["clips"].begin(); it != doc["clips"].end(); ++it) {
+  const YAML::Node clips = doc["clips"];
+  for (auto it = clips.begin(); it != clips.end(); ++it) {
     std::string name = it->first.as<std::string>("");
-    const YAML::Node& v = it->second;
+    const YAML::Node v = it->second;
     if (!v.IsMap()) {
       errors.emplace_back(file, line(v), "clip \"" + name + "\": expected {length: seconds, rate: samples per second}");
       continue;

@@ -152,7 +152,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     std::string start = options_.default_start;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       std::string key = str(it->first);
-      const YAML::Node& v = it->second;
+      const YAML::Node v = it->second;
       if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
       else if (key == "step") {
         double s = 0;
@@ -176,7 +176,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       if (key == "seed" || key == "step" || key == "start" || key == "scenes" || key == "steps" ||
           key == "name" || key == "description" || key == "allow_errors")
         continue;
-      const YAML::Node& v = it->second;
+      const YAML::Node v = it->second;
       if (key == "device") {
         if (!v.IsMap()) error(v, "device: expected a map");
         Device& d = engine_->device();
