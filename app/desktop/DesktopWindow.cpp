@@ -104,18 +104,24 @@ void DesktopWindow::attach(engine::Engine& engine, bool follow_window, bool soun
   seen_scene_loads_ = ~0ull;
 }
 
-void DesktopWindow::choose_capture(engine::Engine& engine) {
-  // A scene seen through a camera with no menu controls is played with the
-  // mouse captured; menus start with a free cursor. Tab switches either way.
-  bool menu = false;
+bool DesktopWindow::menu_open(engine::Engine& engine) {
   if (auto* ui = engine.system<engine::UISystem>())
     for (engine::UIElement* e : ui->elements().items()) {
       auto* s = dynamic_cast<engine::Selectable*>(e);
       if (!s || !s->active_and_enabled()) continue;
       if (dynamic_cast<engine::Joystick*>(s) || dynamic_cast<engine::ScreenButton*>(s)) continue;
-      menu = true;
-      break;
+      return true;
     }
+  return false;
+}
+
+void DesktopWindow::choose_capture(engine::Engine& engine) {
+  // A scene seen through a camera with no menu controls is played with the
+  // mouse captured; a menu (the main menu, the counter's order list, the
+  // pause panel) frees the cursor while it is open and captures it again
+  // when it closes. Tab switches either way in between.
+  bool menu = menu_open(engine);
+  menu_was_open_ = menu ? 1 : 0;
   auto* physics = engine.system<engine::PhysicsWorld>();
   bool camera = physics && physics->view_camera();
   mapper_.set_captured(window_, camera && !menu);
@@ -140,6 +146,8 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   if (take_input && engine.scene_loads() != seen_scene_loads_) {
     seen_scene_loads_ = engine.scene_loads();
     choose_capture(engine);
+  } else if (take_input && (menu_open(engine) ? 1 : 0) != menu_was_open_) {
+    choose_capture(engine);  // a menu opened or closed
   }
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {

@@ -71,6 +71,9 @@ class DesktopWindow {
   void render(engine::Engine& engine);
   void save_screenshot(engine::Engine& engine);
   void choose_capture(engine::Engine& engine);
+  // True while a menu control (a button, slider, toggle or dropdown other
+  // than the on-screen joystick and buttons) is active on screen.
+  static bool menu_open(engine::Engine& engine);
   bool press_ads(engine::Engine& engine, int wx, int wy);
 
   SDL_Window* window_ = nullptr;
@@ -89,6 +92,7 @@ class DesktopWindow {
   int shot_counter_ = 0;
   std::filesystem::path shot_dir_ = ".";
   std::uint64_t seen_scene_loads_ = ~0ull;
+  int menu_was_open_ = -1;  // -1: not looked yet
   std::string message_;
   double message_until_ = 0;
 };

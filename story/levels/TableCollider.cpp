@@ -86,8 +86,9 @@ void TableCollider::on_trigger_exit(engine::Collider& other) {
 }
 
 void TableCollider::on_frame() {
-  // The touch-input layer has no cursor of its own to show: the desktop
-  // frees its cursor with Tab, and a phone has none.
+  // Showing the pointer cursor: a phone has none to show, and the desktop
+  // window frees its cursor by itself while a menu such as the order list is
+  // open, so there is nothing to do here.
   const bool use = input().pointer_released();
 
   if (use && !IsDone && IsClose) {
