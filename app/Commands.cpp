@@ -31,8 +31,10 @@ engine::ScriptRunnerOptions runner_options(Project& project, bool quiet) {
   return o;
 }
 
-int run_script(Project& project, const std::filesystem::path& script, bool quiet) {
-  engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), runner_options(project, quiet));
+int run_script(Project& project, const std::filesystem::path& script, bool quiet, const std::string& start = {}) {
+  auto options = runner_options(project, quiet);
+  options.start_override = start;
+  engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), options);
   engine::ScriptResult r = runner.run_file(script);
   if (r.exit_code == 0) {
     std::printf("%s: every expectation held (%llu frames, %.2f s of game time)\n", script.string().c_str(),
@@ -53,7 +55,7 @@ int command_run(Project& project, const RunArgs& args) {
     std::fprintf(stderr, "this build has no desktop window; running headless\n");
 #endif
   }
-  return run_script(project, args.script, args.quiet);
+  return run_script(project, args.script, args.quiet, args.start);
 }
 
 int command_validate(Project& project, const ValidateArgs& args) {

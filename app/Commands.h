@@ -12,6 +12,7 @@ struct RunArgs {
   std::filesystem::path script;
   bool window = false;
   bool quiet = false;
+  std::string start;  // start in this scene instead of the script's
 };
 int command_run(Project& project, const RunArgs& args);
 

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   c_run->add_option("script", run.script, "the script file")->required();
   c_run->add_flag("--window", run.window, "watch the run in a window");
   c_run->add_flag("--quiet", run.quiet, "do not echo the game's log");
+  c_run->add_option("--start", run.start, "start in this scene instead of the script's");
 
   app::ValidateArgs validate;
   std::string extra_scenes;

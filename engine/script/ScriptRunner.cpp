@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 #include "engine/content/Content.h"
@@ -198,6 +200,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       if (!h) error(it->first, "unknown script key \"" + key + "\" (expected start, seed, step, device, scenes, steps or a service setting)");
       (*h)(*this, v);
     }
+    if (!options_.start_override.empty()) start = options_.start_override;
     if (start.empty()) error(doc, "no start scene: name one with start:");
     if (!content_.scene(start)) error(doc["start"] ? doc["start"] : doc, "no scene named \"" + start + "\"");
     errors_at_start_ = engine_->log().error_count();
@@ -414,6 +417,34 @@ void ScriptRunner::add_builtin_commands() {
     std::string s = str(a);
     if (!ctx.engine().content() || !ctx.engine().content()->scene(s)) ctx.error(a, "no scene named \"" + s + "\"");
     ctx.engine().load_scene(s);
+    ctx.advance(1);
+  });
+  // Random input, as a restless player would give it: keys, axes, pointer
+  // presses and drags anywhere on the screen, for a while.
+  b.add_step("monkey", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n}");
+    int frames = ctx.frames_for(a["for"].as<double>(0));
+    std::mt19937 rng(a["seed"] ? a["seed"].as<unsigned>(1) : 1u);
+    Input& in = ctx.engine().input();
+    static const Key keys[] = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Space, Key::LeftShift, Key::LeftControl,
+                               Key::Escape, Key::T, Key::Y, Key::U, Key::I, Key::N, Key::E, Key::Q, Key::G,
+                               Key::Z, Key::O, Key::P, Key::LeftAlt, Key::Return};
+    std::uniform_int_distribution<int> pick_key(0, int(std::size(keys)) - 1);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (int f = 0; f < frames; ++f) {
+      const Device& d = ctx.engine().device();
+      in.set_pointer_position({(unit(rng) + 1) * 0.5f * float(d.screen_width), (unit(rng) + 1) * 0.5f * float(d.screen_height)});
+      switch (rng() % 6) {
+        case 0: in.press(keys[pick_key(rng)]); break;
+        case 1: in.release(keys[pick_key(rng)]); break;
+        case 2: in.tap(keys[pick_key(rng)]); break;
+        case 3: in.set_axis("Horizontal", unit(rng)); in.set_axis("Vertical", unit(rng)); break;
+        case 4: in.add_axis_delta("Mouse X", unit(rng) * 5); in.add_axis_delta("Mouse Y", unit(rng) * 5); break;
+        default: break;
+      }
+      ctx.advance(1);
+    }
+    in.clear();
     ctx.advance(1);
   });
   b.add_step("time_scale", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().set_time_scale(a.as<float>(1)); });

@@ -26,6 +26,7 @@ struct ScriptResult {
 
 struct ScriptRunnerOptions {
   std::string default_start;  // the first scene when a script names none
+  std::string start_override;  // when set, the run starts here whatever the script says
   bool echo_log = true;       // game log lines to standard output
   // Called with the new engine before the start scene loads: systems and
   // services are installed here.
