@@ -173,11 +173,21 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
         dl->AddCircleFilled({c.x + v.x * r, c.y - v.y * r}, r * 0.35f,
                             col({1, 1, 1, js->held() ? 0.7f : 0.4f}, a), 32);
       } else if (auto* sb = dynamic_cast<const engine::ScreenButton*>(sel)) {
+        // A button the scene dressed with its own image and label keeps its
+        // looks, lit while held; a bare one is a round pad with its key name.
+        bool labelled = txt != nullptr;
+        for (auto* ch : o.children())
+          if (ch->active_in_hierarchy() && ch->get<engine::Text>()) labelled = true;
         ImVec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
         float r = std::min(w, h) * 0.5f;
-        dl->AddCircleFilled(c, r, col({1, 1, 1, sb->held() ? 0.45f : hot ? 0.25f : 0.15f}, a), 40);
-        dl->AddCircle(c, r, col({1, 1, 1, 0.6f}, a), 40, 2);
-        if (!txt) {
+        if (img) {
+          if (sb->held() || hot)
+            dl->AddRectFilled({x0, y0}, {x1, y1}, col({1, 1, 1, sb->held() ? 0.3f : 0.12f}, a));
+        } else {
+          dl->AddCircleFilled(c, r, col({1, 1, 1, sb->held() ? 0.45f : hot ? 0.25f : 0.15f}, a), 40);
+          dl->AddCircle(c, r, col({1, 1, 1, 0.6f}, a), 40, 2);
+        }
+        if (!labelled) {
           std::string_view name = engine::key_name(sb->key);
           text_in_rect(dl, name.data(), name.data() + name.size(), std::max(12.0f, r * 0.4f), {1, 1, 1, 0.85f * a},
                        x0, y0, w, h, "center");
