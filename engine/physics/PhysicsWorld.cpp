@@ -192,8 +192,7 @@ void PhysicsWorld::add(Collider& c) {
     if (auto* b = o->get<RigidBody>(); b && b->in_world()) rebuild_body(*b);
 }
 
-void PhysicsWorld::remove(Collider& c) {
-  if (c.world_ != this) return;
+void PhysicsWorld::unlink(Collider& c) {
   drop_pairs_of(c);
   world_->removeCollisionObject(c.bt_object_.get());
   int i = c.index_;
@@ -202,6 +201,11 @@ void PhysicsWorld::remove(Collider& c) {
   colliders_.pop_back();
   c.index_ = -1;
   c.world_ = nullptr;
+}
+
+void PhysicsWorld::remove(Collider& c) {
+  if (c.world_ != this) return;
+  unlink(c);
   auto old_object = std::move(c.bt_object_);
   auto old_shape = std::move(c.bt_shape_);
   for (SceneObject* o = &c.object(); o; o = o->parent())
@@ -212,13 +216,7 @@ void PhysicsWorld::remove(Collider& c) {
 
 void PhysicsWorld::forget(Collider& c) {
   if (c.world_ != this) return;
-  drop_pairs_of(c);
-  world_->removeCollisionObject(c.bt_object_.get());
-  int i = c.index_;
-  colliders_[i] = colliders_.back();
-  colliders_[i]->index_ = i;
-  colliders_.pop_back();
-  c.world_ = nullptr;
+  unlink(c);
   c.bt_object_.reset();
 }
 

@@ -130,6 +130,8 @@ class PhysicsWorld : public System {
   void configure_body(RigidBody& b);
   bool test_pair(Collider& a, Collider& b, bool existing_contact, Pair& out);
   void drop_pairs_of(const Collider& c);
+  // Takes a collider out of the Bullet world and the list, with its pairs.
+  void unlink(Collider& c);
   void forget_object(const SceneObject& o);
   void candidates(Collider& c);
   static bool pair_less(const Pair& x, const Pair& y);

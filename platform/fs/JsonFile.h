@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,16 @@
 #include <nlohmann/json.hpp>
 
 namespace platform {
+
+// The shortest decimal that reads back as the same float, as a double, so
+// that 0.4f is stored in JSON as 0.4 and not as 0.4000000059604645.
+inline double float_as_decimal(float f) {
+    char buf[64];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    if (ec == std::errc()) std::from_chars(buf, ptr, d);
+    return d;
+}
 
 // Parses `text` read from `path` as one JSON object. Nothing when it is not
 // valid JSON or not an object; `error` then says where and what was expected

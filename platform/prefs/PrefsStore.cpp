@@ -9,20 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-// The shortest decimal text that reads back as the same float, as a double, so
-// that 0.4f is stored as 0.4 and not as 0.4000000059604645.
-double float_as_decimal(float f) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    double d = f;
-    std::from_chars(buf, ptr, d);
-    return d;
-}
-
-}  // namespace
-
 PrefsStore::PrefsStore(std::filesystem::path path, LogSink log)
     : path_(std::move(path)), log_(log ? std::move(log) : stdout_log()) {
     reload();

@@ -3,21 +3,9 @@
 #include <charconv>
 
 #include "platform/fs/AtomicFile.h"
+#include "platform/fs/JsonFile.h"
 
 namespace platform {
-
-namespace {
-
-// The shortest decimal that reads back as the same float, so 0.4f is kept as 0.4.
-double float_as_decimal(float f) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    double d = f;
-    std::from_chars(buf, ptr, d);
-    return d;
-}
-
-}  // namespace
 
 SaveDocument::SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content,
                            bool damaged_on_disk, LogSink log)
