@@ -11,7 +11,9 @@
 #define NS_STORY 1
 #endif
 #if defined(HAVE_NIGHTSHIFT_SERVICES) && __has_include("services/register_services.h")
+#include "services/platform/PlatformHub.h"
 #include "services/register_services.h"
+#include "engine/core/Engine.h"
 #define NS_SERVICES 1
 #endif
 
@@ -30,9 +32,15 @@ void register_game_modules(engine::Registry& registry) {
   register_fixtures(registry);
 }
 
-void install_game_modules(engine::Engine& engine, engine::ScriptContext* script) {
+void install_game_modules(engine::Engine& engine, engine::ScriptContext* script, const SettingOverrides& overrides) {
 #ifdef NS_SERVICES
   services::install_services(engine, script);
+  if (auto* hub = engine.system<services::PlatformHub>(); hub && !overrides.empty()) {
+    for (auto& [key, value] : overrides) hub->config().set_override(key, value);
+    hub->apply_config();
+  }
+#else
+  (void)overrides;
 #endif
 #ifdef NS_CHAPTER
   chapter::install_chapter(engine, script);

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 // The game libraries that the application holds, each optional at build time.
 namespace engine {
 class Registry;
@@ -10,7 +14,11 @@ class ScriptContext;
 namespace app {
 
 void register_game_modules(engine::Registry& registry);
-void install_game_modules(engine::Engine& engine, engine::ScriptContext* script);
+// Settings given on the command line (--set key=value), over the settings
+// file and the environment.
+using SettingOverrides = std::vector<std::pair<std::string, std::string>>;
+
+void install_game_modules(engine::Engine& engine, engine::ScriptContext* script, const SettingOverrides& overrides);
 void add_game_script_commands(engine::ScriptCommands& commands);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/GameModules.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/EngineModules.h"
 
 namespace app {
@@ -28,6 +29,22 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
     try {
       YAML::Node p = YAML::LoadFile(project_file.string());
       if (p["first_scene"]) first_scene_ = p["first_scene"].as<std::string>("");
+      if (YAML::Node ph = p["physics"]) {
+        // Which layers ray casts without a mask see, and whether they stop at
+        // trigger volumes: project-wide, as the games expect.
+        if (YAML::Node rl = ph["ray_layers"]) {
+          if (!rl.IsSequence())
+            throw engine::ContentError(project_file.string(), rl.Mark().line + 1, "physics.ray_layers: expected a list of layers 0..31");
+          for (auto l : rl) {
+            int layer = l.as<int>(-1);
+            if (layer < 0 || layer > 31)
+              throw engine::ContentError(project_file.string(), l.Mark().line + 1, "physics.ray_layers: expected layers 0..31");
+            ray_layers_.push_back(layer);
+          }
+          ray_layers_set_ = true;
+        }
+        if (YAML::Node rt = ph["rays_hit_triggers"]) rays_hit_triggers_ = rt.as<bool>(true);
+      }
     } catch (const YAML::Exception& e) {
       throw engine::ContentError(project_file.string(), e.mark.line + 1, "not valid YAML: " + e.msg);
     }
@@ -40,7 +57,15 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
 
 void Project::setup_engine(engine::Engine& engine, engine::ScriptContext* script) const {
   engine::install_engine_systems(engine);
-  install_game_modules(engine, script);
+  if (auto* physics = engine.system<engine::PhysicsWorld>()) {
+    if (ray_layers_set_) {
+      engine::LayerMask m;
+      for (int l : ray_layers_) m.bits |= 1u << l;
+      physics->settings().ray_layers = m;
+    }
+    physics->settings().rays_hit_triggers = rays_hit_triggers_;
+  }
+  install_game_modules(engine, script, overrides_);
 }
 
 }  // namespace app

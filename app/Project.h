@@ -4,6 +4,7 @@
 // session-script commands.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Content.h"
@@ -29,6 +30,9 @@ class Project {
   // The scene an application run starts in.
   const std::string& first_scene() const { return first_scene_; }
 
+  // A setting over the settings file and the environment (--set key=value).
+  void set_override(std::string key, std::string value) { overrides_.emplace_back(std::move(key), std::move(value)); }
+
   // Installs the engine's systems and the game services into a new run.
   void setup_engine(engine::Engine& engine, engine::ScriptContext* script) const;
 
@@ -38,6 +42,11 @@ class Project {
   engine::ScriptCommands commands_;
   std::filesystem::path content_dir_;
   std::string first_scene_;
+  std::vector<std::pair<std::string, std::string>> overrides_;
+  // Physics settings of the project (content/config/project.yaml).
+  std::vector<int> ray_layers_;
+  bool ray_layers_set_ = false;
+  bool rays_hit_triggers_ = true;
 };
 
 // The content folder: $NIGHTSHIFT_CONTENT, or the one the build was made from.

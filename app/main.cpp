@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/Commands.h"
 #include "app/Project.h"
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   std::string content_dir;
   cli.add_option("--content", content_dir, "content folder (scenes, templates, config)");
+  std::vector<std::string> settings;
+  cli.add_option("--set", settings, "a setting over content/config/settings.yaml and the environment: key=value (repeatable)");
 
   app::PlayArgs play;
   auto* c_play = cli.add_subcommand("play", "play the games in a window, from the splash");
@@ -43,6 +47,14 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   try {
     app::Project project(content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir));
+    for (auto& s : settings) {
+      auto eq = s.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "nightshift: --set expects key=value, found \"%s\"\n", s.c_str());
+        return 2;
+      }
+      project.set_override(s.substr(0, eq), s.substr(eq + 1));
+    }
     if (*c_play) return app::command_play(project, play);
     if (*c_run) return app::command_run(project, run);
     if (*c_validate) {

@@ -545,6 +545,22 @@ void ScriptRunner::add_builtin_commands() {
     if (std::fabs(ctx.engine().time().scale - a.as<double>(1)) < 1e-4) return std::nullopt;
     return "the time scale is " + Value(ctx.engine().time().scale).to_string();
   });
+  b.add_expectation("device", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    if (!a.IsMap()) ctx.error(a, "device: expected {language: L, online: B, package: P, version: V}");
+    const Device& d = ctx.engine().device();
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      std::string k = str(it->first);
+      std::string want = str(it->second);
+      std::string got;
+      if (k == "language") got = d.language;
+      else if (k == "package") got = d.package_id;
+      else if (k == "version") got = d.version;
+      else if (k == "online") got = d.online ? "true" : "false";
+      else ctx.error(it->first, "unknown device property \"" + k + "\" (expected language, online, package, version)");
+      if (got != want) return k + " is \"" + got + "\"";
+    }
+    return std::nullopt;
+  });
   b.add_expectation("quit", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (ctx.engine().device().quit_requested == a.as<bool>(true)) return std::nullopt;
     return ctx.engine().device().quit_requested ? "quit was requested" : "no quit was requested";
