@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced operators pair malloc with free on purpose.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace bench {
 inline std::atomic<long long> g_allocations{0};
 inline long long allocations() { return g_allocations.load(std::memory_order_relaxed); }

@@ -76,7 +76,9 @@ TEST(Animator, ParameterStartsClipThatMovesKeysAndStopsWhenFalse) {
   EXPECT_TRUE(r.obj("Rig/Cam/Flash").active_self()) << "the active key at 1 s has switched the child on";
   ASSERT_EQ(probe.count("Amount"), 1);
   for (auto& c : probe.calls)
-    if (c.op == "Amount") EXPECT_EQ(c.arg.number(), 0.25);
+    if (c.op == "Amount") {
+      EXPECT_EQ(c.arg.number(), 0.25);
+    }
 
   anim.set_bool("GoDown", false);
   EXPECT_FALSE(anim.is_playing("Descent"));

@@ -210,10 +210,14 @@ TEST(MainMenu, IntroRunsItsStepsAndLoadsTheStoryScreenAt18_2Seconds) {
   for (const Check& c : checks) {
     run_to(c.at - 0.05);
     EXPECT_FALSE(state(c)) << c.path << " before " << c.at;
-    if (c.at == 2.0) EXPECT_TRUE(run.active("Canvas/MainMenuSC"));
+    if (c.at == 2.0) {
+      EXPECT_TRUE(run.active("Canvas/MainMenuSC"));
+    }
     run_to(c.at + 0.02);
     EXPECT_TRUE(state(c)) << c.path << " after " << c.at;
-    if (c.at == 2.0) EXPECT_FALSE(run.active("Canvas/MainMenuSC"));
+    if (c.at == 2.0) {
+      EXPECT_FALSE(run.active("Canvas/MainMenuSC"));
+    }
     if (c.at == 9.5) {
       EXPECT_TRUE(menu.animationMusicFading);
       EXPECT_TRUE(run.obj("FryerVent").get<engine::ParticleEffect>()->playing());
@@ -690,7 +694,9 @@ TEST_F(Restaurant, SendOffRunsSixLinesAndOpensTheWarehouseDoor) {
     EXPECT_EQ(run.active("Canvas/Subtitle/PlayerLine"), !lines[i].cashier) << "line " << i + 1;
     EXPECT_EQ(lines[i].cashier ? inky() : player(), *lines[i].text);
     EXPECT_FALSE(run.active("WarehouseDoorTrigger"));
-    if (i >= 1) EXPECT_FALSE(run.active("PlayerWantToExitt"));  // the cashier lifts the exit block
+    if (i >= 1) {
+      EXPECT_FALSE(run.active("PlayerWantToExitt"));  // the cashier lifts the exit block
+    }
     dismiss();
   }
   EXPECT_EQ(counter->subN, 0);
