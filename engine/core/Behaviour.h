@@ -15,7 +15,7 @@ struct PointerEvent;
 class Input;
 class Log;
 class Random;
-class Device;
+struct Device;
 
 class Behaviour : public Component {
  public:
