@@ -134,8 +134,10 @@ void FirstPersonController::on_frame() {
 void FirstPersonController::on_disable() {
   // A deactivated object's sequences stop; a crouch transition cut short
   // must not leave crouching locked for good. The mover keeps the size it
-  // had reached and the next transition starts from there.
-  crouchTransitionActive = false;
+  // had reached and the next transition starts from there. When only the
+  // behaviour is switched off, its object stays active and the transition
+  // runs on, so it keeps blocking a second one.
+  if (!object().active_in_hierarchy()) crouchTransitionActive = false;
 }
 
 void FirstPersonController::forget(Interactable& gone) {

@@ -223,6 +223,27 @@ TEST(FirstPersonControllerCrouch, ATransitionCutShortByDeactivationDoesNotLockCr
   EXPECT_EQ(room.mover().height, 0.5f);
 }
 
+TEST(FirstPersonControllerCrouch, SwitchingTheBehaviourOffAndOnNeitherCutsShortNorRestartsATransition) {
+  Room room;
+  room.toggle_crouch();
+  ASSERT_TRUE(room.fpc->isCrouched);
+  room.tap(Key::LeftControl);  // standing up
+  room.r.frames(2);
+  // Only the behaviour is switched off: its object stays active, so the
+  // transition keeps running and must keep crouching blocked.
+  room.fpc->set_enabled(false);
+  room.r.frames(1);
+  room.fpc->set_enabled(true);
+  EXPECT_TRUE(room.fpc->crouchTransitionActive);
+  ASSERT_TRUE(room.mover().grounded());
+  room.tap(Key::LeftControl);
+  room.r.seconds(0.5f);
+  EXPECT_FALSE(room.fpc->crouchTransitionActive);
+  EXPECT_FALSE(room.fpc->isCrouched);
+  EXPECT_EQ(room.mover().height, 2.0f);
+  EXPECT_EQ(room.mover().center, Vec3(0, 0, 0));
+}
+
 TEST(FirstPersonControllerFootsteps, StartAndStopAtTheThreshold) {
   Room room;
   engine::AudioSource& walk = room.source("WalkSteps");
