@@ -687,12 +687,19 @@ bool Content::add_template_text(const std::string& text, const std::string& file
 }
 
 bool Content::load_scene_file(const std::filesystem::path& file) {
+  // The same file asked for twice (a test and its script) is taken in once.
+  std::error_code ec;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+  if (ec) canonical = file;
+  if (std::find(files_read_.begin(), files_read_.end(), canonical) != files_read_.end()) return true;
   std::string text;
   if (!read_file(file, text)) {
     errors_.emplace_back(file.string(), 0, "cannot read the file");
     return false;
   }
-  return add_scene_text(text, file.string());
+  bool ok = add_scene_text(text, file.string());
+  if (ok) files_read_.push_back(canonical);
+  return ok;
 }
 
 bool Content::load_template_file(const std::filesystem::path& file) {

@@ -104,6 +104,7 @@ class Content {
   std::vector<std::unique_ptr<TemplateDesc>> templates_;
   std::unordered_map<std::string, TemplateDesc*> template_index_;
   mutable std::unordered_map<const ClassInfo*, std::unique_ptr<Component>> probes_;
+  std::vector<std::filesystem::path> files_read_;  // scene files already taken in
 };
 
 }  // namespace engine

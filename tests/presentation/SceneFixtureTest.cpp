@@ -43,7 +43,7 @@ using test::Stage;
 namespace {
 
 void load_fixture(Stage& r) {
-  ASSERT_TRUE(r.content->load_scene_file(NIGHTSHIFT_CONTENT_DIR "/scenes/fixture_components.yaml"))
+  ASSERT_TRUE(r.content->load_scene_file(PRESENTATION_DIR "/scenes/fixture_components.yaml"))
       << r.content->errors()[0].what();
   r.engine->load_scene_now("FixtureComponents");
   ASSERT_EQ(r.engine->log().error_count(), 0u) << r.engine->log().lines().back();

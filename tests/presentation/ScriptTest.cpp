@@ -19,7 +19,7 @@ struct Runner {
   Runner() {
     engine::register_engine_components(reg);
     engine::add_engine_script_commands(commands);
-    EXPECT_TRUE(content.load_scene_file(NIGHTSHIFT_CONTENT_DIR "/scenes/fixture_components.yaml"));
+    EXPECT_TRUE(content.load_scene_file(PRESENTATION_DIR "/scenes/fixture_components.yaml"));
     engine::ScriptRunnerOptions o;
     o.default_start = "FixtureComponents";
     o.echo_log = false;
@@ -33,7 +33,7 @@ struct Runner {
 
 TEST(PresentationScript, FixtureWalkthroughHolds) {
   Runner r;
-  auto res = r.runner->run_file(NIGHTSHIFT_CONTENT_DIR "/walkthroughs/fixture_components_ui.yaml");
+  auto res = r.runner->run_file(PRESENTATION_DIR "/fixture_components_ui.yaml");
   EXPECT_EQ(res.exit_code, 0) << res.message;
 }
 
