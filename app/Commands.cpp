@@ -17,7 +17,7 @@
 namespace app {
 
 bool report_content_errors(const Project& project) {
-  auto& errs = const_cast<Project&>(project).content().errors();
+  auto& errs = project.content().errors();
   for (auto& e : errs) std::cerr << e.what() << "\n";
   return !errs.empty();
 }

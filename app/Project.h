@@ -25,6 +25,7 @@ class Project {
 
   engine::Registry& registry() { return registry_; }
   engine::Content& content() { return content_; }
+  const engine::Content& content() const { return content_; }
   const engine::ScriptCommands& commands() const { return commands_; }
   const std::filesystem::path& content_dir() const { return content_dir_; }
   // The scene an application run starts in.

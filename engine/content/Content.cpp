@@ -294,7 +294,7 @@ class ContentParser {
     return s.empty() ? " (it has no scene fields)" : " (expected one of: " + s + ")";
   }
 
-  void component(const YAML::Node& n, ObjectDesc& od, const std::string& obj_path) {
+  void component(const YAML::Node& n, ObjectDesc& od) {
     if (!n.IsMap()) {
       fail(n, "a component: expected a map such as {behaviour: Name} or {collider: {...}}, found " + node_kind(n));
       return;
@@ -342,7 +342,6 @@ class ContentParser {
     cd.cls = cls;
     fields_of(it->second, *cls, cd, true);
     od.components.push_back(std::move(cd));
-    (void)obj_path;
   }
 
   std::string known_components() {
@@ -416,7 +415,7 @@ class ContentParser {
           fail(v, "components: expected a list");
           continue;
         }
-        for (auto c : v) component(c, od, path);
+        for (auto c : v) component(c, od);
       } else if (key == "children") {
         if (!v.IsSequence()) {
           fail(v, "children: expected a list of objects");

@@ -80,10 +80,7 @@ void Engine::on_component_added(SceneObject& obj, Component& c) {
   if (obj.registered_ && obj.active_in_hierarchy_) go_live(c);
 }
 
-void Engine::register_behaviour(Behaviour& b) {
-  behaviours_.push_back(&b);
-  new_behaviours_.push_back(&b);
-}
+void Engine::register_behaviour(Behaviour& b) { new_behaviours_.push_back(&b); }
 
 void Engine::go_live(Component& c) {
   if (c.destroyed_) return;
@@ -281,10 +278,10 @@ void Engine::step(float dt, float unscaled_dt) {
     for (auto* b : new_behaviours_) {
       if (b->destroyed_) continue;
       std::uint32_t m = b->info() ? b->info()->hook_mask : (hooks::Frame | hooks::FirstFrame);
-      first_frame_list_.items.push_back(b);
-      if (m & hooks::Frame) frame_list_.items.push_back(b);
-      if (m & hooks::AfterFrame) after_frame_list_.items.push_back(b);
-      if (m & hooks::DrawOverlay) overlay_list_.items.push_back(b);
+      first_frame_list_.push_back(b);
+      if (m & hooks::Frame) frame_list_.push_back(b);
+      if (m & hooks::AfterFrame) after_frame_list_.push_back(b);
+      if (m & hooks::DrawOverlay) overlay_list_.push_back(b);
     }
     new_behaviours_.clear();
     sort_hook_lists();
@@ -292,7 +289,7 @@ void Engine::step(float dt, float unscaled_dt) {
 
   // on_first_frame, once, for every behaviour that is active and enabled.
   {
-    auto& list = first_frame_list_.items;
+    auto& list = first_frame_list_;
     std::size_t n = list.size();
     bool any_started = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -307,7 +304,7 @@ void Engine::step(float dt, float unscaled_dt) {
   }
 
   {
-    auto& list = frame_list_.items;
+    auto& list = frame_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
       Behaviour* b = list[i];
       if (b->live_ && b->started_) b->on_frame();
@@ -319,14 +316,14 @@ void Engine::step(float dt, float unscaled_dt) {
   for (auto& s : systems_) s->update_phase(*this, time_.delta);
 
   {
-    auto& list = after_frame_list_.items;
+    auto& list = after_frame_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
       Behaviour* b = list[i];
       if (b->live_ && b->started_) b->on_after_frame();
     }
   }
   {
-    auto& list = overlay_list_.items;
+    auto& list = overlay_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
       Behaviour* b = list[i];
       if (b->live_ && b->started_) b->on_draw_overlay();
@@ -340,7 +337,7 @@ void Engine::step(float dt, float unscaled_dt) {
 
 void Engine::sort_hook_lists() {
   for (auto* l : {&first_frame_list_, &frame_list_, &after_frame_list_, &overlay_list_})
-    std::stable_sort(l->items.begin(), l->items.end(), hook_before);
+    std::stable_sort(l->begin(), l->end(), hook_before);
 }
 
 void Engine::end_of_frame() {
@@ -386,8 +383,7 @@ void Engine::compact() {
   if (!needs_compact_) return;
   needs_compact_ = false;
   auto dead = [](Behaviour* b) { return b->destroyed_; };
-  for (auto* l : {&first_frame_list_.items, &frame_list_.items, &after_frame_list_.items, &overlay_list_.items,
-                  &behaviours_, &new_behaviours_})
+  for (auto* l : {&first_frame_list_, &frame_list_, &after_frame_list_, &overlay_list_, &new_behaviours_})
     l->erase(std::remove_if(l->begin(), l->end(), dead), l->end());
   for (auto& o : objects_) {
     auto& cs = o->components_;
@@ -454,8 +450,7 @@ SequenceHandle Engine::start_sequence(Behaviour& owner, Sequence s) {
   Sequence::Handle h = s.release();
   std::uint64_t id = ++sequence_ids_;
   sequences_.push_back(Running{id, &owner, h, steps_begun_});
-  bool finished = false;
-  resume(h, &finished);
+  resume(h);
   return SequenceHandle{id};
 }
 
@@ -473,23 +468,16 @@ void Engine::stop_sequences_of(const Behaviour& owner) {
 
 // Runs a sequence from where it stands up to its next wait. A sequence
 // that waits on a child starts the child at once.
-bool Engine::resume(Sequence::Handle h, bool* finished) {
+bool Engine::resume(Sequence::Handle h) {
   auto& p = h.promise();
   for (;;) {
     p.wait = Sequence::Wait::None;
     h.resume();
     if (h.done() || p.cancelled) break;
-    if (p.wait == Sequence::Wait::Seconds) {
-      p.until = time_.clock + p.wait_seconds;
-      p.until_set = true;
-    } else if (p.wait == Sequence::Wait::UnscaledSeconds) {
-      p.until = time_.unscaled_clock + p.wait_seconds;
-      p.until_set = true;
-    }
+    if (p.wait == Sequence::Wait::Seconds) p.until = time_.clock + p.wait_seconds;
+    else if (p.wait == Sequence::Wait::UnscaledSeconds) p.until = time_.unscaled_clock + p.wait_seconds;
     if (p.wait != Sequence::Wait::Child) break;
-    bool child_done = false;
-    resume(p.child, &child_done);
-    if (!child_done) break;
+    if (!resume(p.child)) break;
     p.child.destroy();
     p.child = {};
   }
@@ -503,8 +491,7 @@ bool Engine::resume(Sequence::Handle h, bool* finished) {
     }
     p.error = nullptr;
   }
-  *finished = h.done();
-  return *finished;
+  return h.done();
 }
 
 namespace {
@@ -520,6 +507,26 @@ bool wait_over(const Sequence::promise_type& p, const Time& t) {
 }
 }  // namespace
 
+// Advances a sequence whose wait may be over, through the child it waits on
+// if it has one; true when it has finished.
+bool Engine::tick(Sequence::Handle h, bool started_this_frame) {
+  auto& p = h.promise();
+  if (p.wait == Sequence::Wait::Child && p.child) {
+    if (!tick(p.child, started_this_frame)) return false;
+    // The child finished: control goes back to its parent.
+    p.child.destroy();
+    p.child = {};
+    if (p.cancelled) return false;
+  } else {
+    if (!wait_over(p, time_)) return false;
+    // A next_frame() wait of a sequence started earlier in this frame (by
+    // on_frame, a trigger, a delayed call) ends in the next frame, not in
+    // this frame's pass.
+    if (started_this_frame && p.wait == Sequence::Wait::Frame) return false;
+  }
+  return resume(h);
+}
+
 void Engine::run_sequences() {
   if (sequences_.empty()) return;
   in_sequence_pass_ = true;
@@ -527,29 +534,8 @@ void Engine::run_sequences() {
   std::size_t n = sequences_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Sequence::Handle h = sequences_[i].handle;
-    // Descend to the innermost running child: that is what waits.
-    Sequence::Handle chain[16];
-    int depth = 0;
-    chain[depth++] = h;
-    while (depth < 16 && chain[depth - 1].promise().wait == Sequence::Wait::Child && chain[depth - 1].promise().child)
-      chain[depth] = chain[depth - 1].promise().child, ++depth;
     if (h.done() || h.promise().cancelled) continue;
-    Sequence::Handle leaf = chain[depth - 1];
-    if (!wait_over(leaf.promise(), time_)) continue;
-    // A next_frame() wait of a sequence started earlier in this frame (by
-    // on_frame, a trigger, a delayed call) ends in the next frame, not in
-    // this frame's pass.
-    if (sequences_[i].born_step == steps_begun_ && leaf.promise().wait == Sequence::Wait::Frame) continue;
-    bool done = false;
-    resume(leaf, &done);
-    // Finished children hand control back to their parents.
-    for (int d = depth - 1; d > 0 && done; --d) {
-      Sequence::Handle parent = chain[d - 1];
-      if (parent.promise().cancelled) break;
-      parent.promise().child.destroy();
-      parent.promise().child = {};
-      resume(parent, &done);
-    }
+    tick(h, sequences_[i].born_step == steps_begun_);
   }
   in_sequence_pass_ = false;
   sweep_sequences();

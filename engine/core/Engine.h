@@ -168,10 +168,6 @@ class Engine {
     Sequence::Handle handle;
     std::uint64_t born_step;  // steps_begun_ when it was started
   };
-  struct HookList {
-    std::vector<Behaviour*> items;
-    bool dirty = false;
-  };
 
   friend class SceneObject;
   void register_behaviour(Behaviour& b);
@@ -179,7 +175,8 @@ class Engine {
   void go_dormant(Component& c);
   void run_invokes();
   void run_sequences();
-  bool resume(Sequence::Handle h, bool* finished);
+  bool resume(Sequence::Handle h);
+  bool tick(Sequence::Handle h, bool started_this_frame);
   void kill_sequence(Running& r);
   void end_of_frame();
   void do_destroy(SceneObject& obj, bool immediate);
@@ -202,9 +199,10 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
-  std::vector<Behaviour*> behaviours_;       // every behaviour, scene order
   std::vector<Behaviour*> new_behaviours_;   // waiting to join the frame lists
-  HookList first_frame_list_, frame_list_, after_frame_list_, overlay_list_;
+  // One list per frame hook, holding the behaviours whose class overrides it,
+  // in scene order (stably sorted by execution order).
+  std::vector<Behaviour*> first_frame_list_, frame_list_, after_frame_list_, overlay_list_;
   std::vector<SceneObject*> destroy_queue_;
   std::vector<Component*> destroy_component_queue_;
   bool needs_compact_ = false;

@@ -27,7 +27,6 @@ class Sequence {
     Wait wait = Wait::None;
     float wait_seconds = 0;   // length of the wait asked for
     double until = 0;         // clock value at which the wait ends (set by the engine)
-    bool until_set = false;
     std::coroutine_handle<promise_type> child{};
     std::exception_ptr error{};
     bool cancelled = false;   // stopped; the engine frees it when it is not running
@@ -95,7 +94,6 @@ struct WaitSeconds {
     auto& p = h.promise();
     p.wait = unscaled ? Sequence::Wait::UnscaledSeconds : Sequence::Wait::Seconds;
     p.wait_seconds = seconds;
-    p.until_set = false;
   }
   void await_resume() const noexcept {}
 };

@@ -68,7 +68,7 @@ void Input::sample() {
   for (auto& s : keys_) {
     bool was = s.held;
     s.pressed = (s.queued_press && !was) || (s.want_held && !was);
-    s.released = (s.queued_release && (was || s.queued_press)) || (!s.want_held && was && !s.queued_release);
+    s.released = s.queued_release && (was || s.queued_press);
     s.held = s.want_held;
     s.queued_press = s.queued_release = false;
   }

@@ -220,16 +220,7 @@ void PhysicsWorld::forget(Collider& c) {
   c.bt_object_.reset();
 }
 
-void PhysicsWorld::forget(RigidBody& b) {
-  if (b.world_ != this) return;
-  if (b.body_) world_->removeRigidBody(b.body_.get());
-  b.body_.reset();
-  int i = b.index_;
-  bodies_[i] = bodies_.back();
-  bodies_[i]->index_ = i;
-  bodies_.pop_back();
-  b.world_ = nullptr;
-}
+void PhysicsWorld::forget(RigidBody& b) { remove(b); }
 
 void PhysicsWorld::forget_object(const SceneObject& o) {
   if (pressed_ == &o) pressed_ = nullptr;

@@ -256,18 +256,15 @@ void ScriptRunner::run_step(const YAML::Node& step) {
   (*h)(*this, it->second);
 }
 
-std::optional<std::string> ScriptRunner::check(const YAML::Node& args, bool* negated) {
+std::optional<std::string> ScriptRunner::check(const YAML::Node& args) {
   std::optional<std::string> verdict;
   bool any = false;
   for (auto it = args.begin(); it != args.end(); ++it) {
     std::string key = str(it->first);
     if (key == "within") continue;
     if (key == "not") {
-      bool inner_neg = false;
-      auto r = check(it->second, &inner_neg);
-      if (!r) verdict = "the opposite held: " + YAML::Dump(it->second);
+      if (!check(it->second)) verdict = "the opposite held: " + YAML::Dump(it->second);
       any = true;
-      *negated = true;
       continue;
     }
     any = true;
@@ -293,11 +290,10 @@ void ScriptRunner::run_expect(const YAML::Node& args) {
   double within = 0;
   if (args["within"]) within = args["within"].as<double>(0);
   int frames = frames_for(within);
-  bool neg = false;
-  auto verdict = check(args, &neg);
+  auto verdict = check(args);
   for (int f = 0; verdict && f < frames; ++f) {
     advance(1);
-    verdict = check(args, &neg);
+    verdict = check(args);
   }
   if (verdict) {
     std::ostringstream m;

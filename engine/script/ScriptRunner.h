@@ -61,13 +61,10 @@ class ScriptRunner final : public ScriptContext {
   Value value_of(const YAML::Node& n) override;
 
  private:
-  struct Failure {
-    std::string message;
-  };
   void run_steps(const YAML::Node& steps);
   void run_step(const YAML::Node& step);
   void run_expect(const YAML::Node& args);
-  std::optional<std::string> check(const YAML::Node& args, bool* negated);
+  std::optional<std::string> check(const YAML::Node& args);
   void add_builtin_commands();
 
   const Registry& registry_;

@@ -19,14 +19,17 @@ double system_now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// A string member of a JSON object; false when it is missing or not a string.
+bool read_string(const json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
 bool read_channel(const json& j, NotificationChannel& c) {
     if (!j.is_object()) return false;
-    auto str = [&](const char* k, std::string& out) {
-        auto it = j.find(k);
-        if (it == j.end() || !it->is_string()) return false;
-        out = it->get<std::string>();
-        return true;
-    };
+    auto str = [&](const char* k, std::string& out) { return read_string(j, k, out); };
     auto imp = j.find("importance");
     if (!str("id", c.id) || !str("name", c.name) || !str("description", c.description) || !str("group", c.group) ||
         imp == j.end() || !imp->is_number_integer())
@@ -39,12 +42,7 @@ bool read_channel(const json& j, NotificationChannel& c) {
 
 bool read_notification(const json& j, Notification& n) {
     if (!j.is_object()) return false;
-    auto str = [&](const char* k, std::string& out) {
-        auto it = j.find(k);
-        if (it == j.end() || !it->is_string()) return false;
-        out = it->get<std::string>();
-        return true;
-    };
+    auto str = [&](const char* k, std::string& out) { return read_string(j, k, out); };
     auto id = j.find("id");
     auto fire = j.find("fire_time");
     if (id == j.end() || !id->is_number_integer() || fire == j.end() || !fire->is_number() ||

@@ -39,6 +39,14 @@ bool SaveFileLibrary::valid_name(const std::string& name) {
     return !ends_with(".tmp") && !ends_with(".broken");
 }
 
+bool SaveFileLibrary::check_name(const std::string& name, std::string* error) const {
+    if (valid_name(name)) return true;
+    const std::string why = "save document \"" + name + "\": expected a plain file name";
+    log_(why);
+    if (error) *error = why;
+    return false;
+}
+
 bool SaveFileLibrary::exists(const std::string& name) const {
     if (!valid_name(name)) return false;
     std::error_code ec;
@@ -46,12 +54,7 @@ bool SaveFileLibrary::exists(const std::string& name) const {
 }
 
 std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, std::string* error) const {
-    if (!valid_name(name)) {
-        const std::string why = "save document \"" + name + "\": expected a plain file name";
-        log_(why);
-        if (error) *error = why;
-        return std::nullopt;
-    }
+    if (!check_name(name, error)) return std::nullopt;
     Loaded l = load(path_of(name));
     if (l.status != ReadStatus::Ok) {
         if (l.status == ReadStatus::Unreadable) log_("Save file \"" + name + "\" cannot be read: " + l.error);
@@ -62,12 +65,7 @@ std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, 
 }
 
 std::optional<SaveDocument> SaveFileLibrary::open_write(const std::string& name, std::string* error) const {
-    if (!valid_name(name)) {
-        const std::string why = "save document \"" + name + "\": expected a plain file name";
-        log_(why);
-        if (error) *error = why;
-        return std::nullopt;
-    }
+    if (!check_name(name, error)) return std::nullopt;
     Loaded l = load(path_of(name));
     if (l.status == ReadStatus::Ok) return SaveDocument(name, path_of(name), std::move(l.content), false, log_);
     if (l.status == ReadStatus::Unreadable) {

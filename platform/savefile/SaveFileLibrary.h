@@ -36,6 +36,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    // valid_name, logging and reporting a refused name.
+    bool check_name(const std::string& name, std::string* error) const;
     std::filesystem::path folder_;
     LogSink log_;
 };
