@@ -7,6 +7,7 @@
 #include "chapter/state/VariblesGlobalText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "chapter/register_areas.h"
 
 #ifdef NIGHTSHIFT_CHAPTER_AD_SCREENS
 #include "services/platform/PlatformHub.h"
@@ -23,6 +24,19 @@ void register_chapter(engine::Registry& registry) {
   registry.add<ChangeLanguage>("ChangeLanguage");
   // Menus, flow and saving.
   registry.add<SaveLoadG>("SaveLoadG");
+  register_player(registry);
+  register_items(registry);
+  register_hud(registry);
+  register_enemies(registry);
+  register_locks(registry);
+  register_flow(registry);
+  register_escapes(registry);
+  register_dog(registry);
+  register_breakables(registry);
+  register_helpers(registry);
+  register_sequences(registry);
+  register_badendings(registry);
+  register_characters(registry);
 #ifdef NIGHTSHIFT_CHAPTER_AD_SCREENS
   // Consent screen and ad hook.
   registry.add<UI_policy>("UI_policy");

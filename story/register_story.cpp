@@ -1,6 +1,7 @@
 #include "story/register_story.h"
 
 #include "engine/core/Registry.h"
+#include "story/register_areas.h"
 #include "story/levels/BubbleManager.h"
 #include "story/levels/BubbleParticles.h"
 #include "story/levels/EndTrigger.h"
@@ -47,6 +48,15 @@ void register_story(engine::Registry& registry) {
   registry.add<PauseManager>("PauseManager");
   registry.add<TableCollider>("TableCollider");
   registry.add<SitDownTrigger>("SitDownTrigger");
+
+  register_props(registry);
+  register_chasers(registry);
+  register_burger(registry);
+  register_doors(registry);
+  register_thanks(registry);
+  register_warehouses(registry);
+  register_level3(registry);
+  register_cutscenes(registry);
 }
 
 }  // namespace story

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 // An animator ("animator"): bool, trigger, int and float parameters, and
 // clips that move transforms by keys and fire animation events. Clips start
 // with the scene, when a parameter becomes true (and stop when it becomes
@@ -70,11 +71,11 @@ class Animator : public Component {
 
  private:
   struct TrackBinding {
-    SceneObject* target = nullptr;
+    Ref<SceneObject> target;
     const AnimTrack* track = nullptr;
   };
   struct EventBinding {
-    Component* component = nullptr;
+    Ref<Component> component;
     const OpInfo* op = nullptr;
   };
   struct ClipState {

@@ -3,6 +3,8 @@
 // (colliders, cameras, audio sources, UI parts, ...) and game behaviours.
 #include <cstdint>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class SceneObject;
@@ -10,7 +12,7 @@ class Engine;
 struct Time;
 struct ClassInfo;
 
-class Component {
+class Component : public Referable {
  public:
   Component() = default;
   Component(const Component&) = delete;

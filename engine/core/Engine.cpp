@@ -155,7 +155,9 @@ void Engine::do_destroy(SceneObject& obj, bool immediate) {
       stop_sequences_of(*b);
     }
     if (c.created_) c.on_destroy();
+    c.mark_gone();  // references to it read null from here on
   }
+  obj.mark_gone();
   obj.active_in_hierarchy_ = false;
   if (obj.parent_) obj.detach_from_parent();
   else remove_root(&obj);
@@ -353,6 +355,7 @@ void Engine::end_of_frame() {
       stop_sequences_of(*b);
     }
     if (c->created_) c->on_destroy();
+    c->mark_gone();
     needs_compact_ = true;
   }
   destroy_component_queue_.clear();

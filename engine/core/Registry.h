@@ -27,6 +27,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/input/Key.h"
 
@@ -185,25 +187,27 @@ struct FieldTraits<LayerMask> {
   static Value get(const LayerMask& f) { return Value(static_cast<double>(f.bits)); }
 };
 
+// References to objects and components are held as Ref<T>, which reads null
+// once its target is destroyed. A raw pointer field cannot be registered.
 template <>
-struct FieldTraits<SceneObject*> {
+struct FieldTraits<Ref<SceneObject>> {
   static const FieldType& type() { static const FieldType t{FieldKind::Object}; return t; }
-  static bool set(SceneObject*& f, const Value& v) {
+  static bool set(Ref<SceneObject>& f, const Value& v) {
     if (auto* o = v.get_if<SceneObject*>()) { f = *o; return true; }
     if (v.is_none()) { f = nullptr; return true; }
     return false;
   }
-  static Value get(SceneObject* const& f) { return Value(f); }
+  static Value get(const Ref<SceneObject>& f) { return Value(f.get()); }
 };
 
 template <class T>
-struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static Component* cast(Component* c) { return dynamic_cast<T*>(c); }
   static const FieldType& type() {
     static const FieldType t{FieldKind::Component, nullptr, &typeid(T), &cast};
     return t;
   }
-  static bool set(T*& f, const Value& v) {
+  static bool set(Ref<T>& f, const Value& v) {
     if (v.is_none()) { f = nullptr; return true; }
     if (auto* c = v.get_if<Component*>()) {
       if (!*c) { f = nullptr; return true; }
@@ -211,7 +215,13 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     return false;
   }
-  static Value get(T* const& f) { return Value(static_cast<Component*>(f)); }
+  static Value get(const Ref<T>& f) { return Value(static_cast<Component*>(f.get())); }
+};
+
+template <class T>
+struct FieldTraits<T*> {
+  static_assert(sizeof(T) == 0,
+                "a field that refers to an object or component is an engine::Ref<T>, not a raw pointer");
 };
 
 template <class E>
@@ -251,6 +261,7 @@ struct FieldInfo {
   std::string name;
   FieldType type;
   bool scene = true;  // scenes may set it; state fields are read and written by scripts only
+  bool required = false;  // a scene that places the class must set it (checked at load)
   std::function<bool(Component&, const Value&)> set;
   std::function<Value(const Component&)> get;
 };
@@ -302,6 +313,8 @@ struct ClassInfo {
   std::vector<std::string> looks_up_objects;
   std::vector<std::string> looks_up_tags;
   std::vector<std::string> spawns_templates;
+  // Scenes the class loads by name, checked by `nightshift validate`.
+  std::vector<std::string> loads_scenes;
 
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
@@ -311,7 +324,14 @@ struct ClassInfo {
 template <class T>
 class Describe {
  public:
+  using type = T;
   Describe(Registry& r, ClassInfo& info) : registry_(r), info_(info) {}
+
+  // Marks the field registered last as one that every scene must set.
+  Describe& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
+    return *this;
+  }
 
   // A field that scenes set (and scripts read and write).
   template <class M, class C>
@@ -379,6 +399,14 @@ class Describe {
   Describe& record(const char* name, M* ptr, D def) {
     return record_fn<M>(name, ptr, [ptr, def] { *ptr = static_cast<M>(def); });
   }
+  // A class-wide field whose default is its own initialiser: the value it
+  // holds when the class is first registered, before any run has changed it.
+  template <auto Ptr>
+  Describe& record_init(const char* name) {
+    using M = std::remove_pointer_t<decltype(Ptr)>;
+    static const M initial = *Ptr;
+    return record_fn<M>(name, Ptr, [] { *Ptr = initial; });
+  }
   // A class-wide field whose reset is given as a function.
   template <class M>
   Describe& record_fn(const char* name, M* ptr, std::function<void()> reset);
@@ -390,6 +418,8 @@ class Describe {
   Describe& looks_up(const char* object_name) { info_.looks_up_objects.push_back(object_name); return *this; }
   // A tag the class finds objects by at run time.
   Describe& looks_up_tag(const char* tag) { info_.looks_up_tags.push_back(tag); return *this; }
+  // A scene the class loads by name.
+  Describe& loads(const char* scene_name) { info_.loads_scenes.push_back(scene_name); return *this; }
   // A resource template the class spawns.
   Describe& spawns(const char* template_path) { info_.spawns_templates.push_back(template_path); return *this; }
   // Execution order within each frame phase (lower first; default 0).
@@ -437,7 +467,7 @@ class Registry {
     ref.name = std::move(name);
     ref.type = &typeid(T);
     ref.is_behaviour = std::is_base_of_v<Behaviour, T>;
-    ref.cast = &FieldTraits<T*>::cast;
+    ref.cast = &FieldTraits<Ref<T>>::cast;
     if constexpr (std::is_default_constructible_v<T>) ref.create = [] { return std::make_unique<T>(); };
     if constexpr (std::is_base_of_v<Behaviour, T>) ref.hook_mask = hook_mask_of<T>();
     current_class_ = ref.name;
@@ -531,3 +561,23 @@ Describe<T>& Describe<T>::base() {
 }
 
 }  // namespace engine
+
+// Registration that says each name once: the registered name is the
+// member's own. `describe` names its parameter `d`:
+//
+//   static void describe(engine::Describe<Lamp>& d) {
+//     d.NS_FIELD(blinkSeconds).NS_FIELD(bulb).required()
+//      .NS_STATE(blinks)
+//      .NS_OP(Blink)
+//      .NS_RECORD(Broken);
+//   }
+//
+// NS_RECORD takes the record's initialiser as its default.
+#define NS_MEMBER_OF_D(member) &std::remove_reference_t<decltype(d)>::type::member
+#define NS_FIELD(member) field(#member, NS_MEMBER_OF_D(member))
+#define NS_STATE(member) state(#member, NS_MEMBER_OF_D(member))
+#define NS_OP(member) op(#member, NS_MEMBER_OF_D(member))
+#define NS_STATIC_OP(member) static_op(#member, NS_MEMBER_OF_D(member))
+#define NS_RECORD(member) record_init<NS_MEMBER_OF_D(member)>(#member)
+// Registers a class under its own name.
+#define NS_REGISTER(registry, Class) (registry).add<Class>(#Class)

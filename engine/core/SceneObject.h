@@ -8,12 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class Engine;
 
-class SceneObject {
+class SceneObject : public Referable {
  public:
   SceneObject(Engine& engine, std::string name);
   SceneObject(const SceneObject&) = delete;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 // The physics world of a run: colliders, rigid bodies, cameras, ray casts,
 // trigger volumes, contacts and pointer presses on colliders (Bullet inside).
 //
@@ -160,8 +161,8 @@ class PhysicsWorld : public System {
   struct Scratch;
   std::unique_ptr<Scratch> scratch_;
 
-  SceneObject* pressed_ = nullptr;
-  SceneObject* hovered_ = nullptr;
+  Ref<SceneObject> pressed_;
+  Ref<SceneObject> hovered_;
 };
 
 }  // namespace engine

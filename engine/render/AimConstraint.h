@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 // The head-aim constraint of a character rig ("aim_constraint"): how much
 // the head turns towards its target, a weight kept within 0..1.
 #include "engine/core/Component.h"
@@ -10,7 +11,7 @@ class SceneObject;
 
 class AimConstraint : public Component {
  public:
-  SceneObject* target = nullptr;
+  Ref<SceneObject> target;
 
   float weight() const { return weight_; }
   void set_weight(float w);

@@ -21,7 +21,7 @@ std::string check_binding(const Value& v) {
 
 const FieldType& FieldTraits<UIBinding>::type() {
   static const std::vector<MapMember> members = {
-      {"target", &FieldTraits<SceneObject*>::type()},
+      {"target", &FieldTraits<Ref<SceneObject>>::type()},
       {"op", &FieldTraits<std::string>::type()},
       {"arg", nullptr},
       {"load_scene", &FieldTraits<std::string>::type()},
@@ -49,7 +49,7 @@ bool FieldTraits<UIBinding>::set(UIBinding& f, const Value& v) {
 
 Value FieldTraits<UIBinding>::get(const UIBinding& f) {
   if (!f.load_scene.empty()) return make_map({{"load_scene", Value(f.load_scene)}});
-  std::vector<std::pair<std::string, Value>> e{{"target", Value(f.target)}, {"op", Value(f.op)}};
+  std::vector<std::pair<std::string, Value>> e{{"target", Value(f.target.get())}, {"op", Value(f.op)}};
   if (f.has_arg) e.emplace_back("arg", f.arg);
   return make_map(std::move(e));
 }

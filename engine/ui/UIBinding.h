@@ -23,14 +23,14 @@ class Component;
 class Engine;
 
 struct UIBinding {
-  SceneObject* target = nullptr;
+  Ref<SceneObject> target;
   std::string op;
   Value arg;
   bool has_arg = false;
   std::string load_scene;
 
   // Found when the owner is created.
-  Component* component = nullptr;
+  Ref<Component> component;
   const OpInfo* info = nullptr;
   bool set_active = false;
 };

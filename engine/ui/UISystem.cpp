@@ -11,6 +11,8 @@
 
 namespace engine {
 
+void UISystem::set_selected(Selectable* s) { selected_ = s; }
+
 namespace {
 constexpr int k_mouse = -1;
 

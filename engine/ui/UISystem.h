@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 // The event system of the UI: which element is under the pointer, which is
 // selected, and the pointer's presses, drags and releases on the elements.
 // The primary pointer and each touch are followed separately, so several
@@ -35,7 +36,7 @@ class UISystem : public System {
   SceneObject* hovered() const;
   // The control last pressed (or set), or null.
   SceneObject* selected() const;
-  void set_selected(Selectable* s) { selected_ = s; }
+  void set_selected(Selectable* s);
   bool pointer_over_ui() const { return hovered_ != nullptr; }
 
   void pointer_phase(Engine& engine) override;
@@ -58,9 +59,9 @@ class UISystem : public System {
 
   ComponentList<UIElement> elements_;
   std::array<Press, 12> presses_{};
-  UIElement* hovered_ = nullptr;
-  Selectable* selected_ = nullptr;
-  Dropdown* open_dropdown_ = nullptr;
+  Ref<UIElement> hovered_;
+  Ref<Selectable> selected_;
+  Ref<Dropdown> open_dropdown_;
 };
 
 }  // namespace engine

@@ -14,9 +14,9 @@ class SceneObject;
 
 class UI_policy : public engine::Behaviour {
  public:
-  engine::SceneObject* Panel1 = nullptr;  // the consent question
-  engine::SceneObject* Panel2 = nullptr;  // the advertising partners
-  engine::SceneObject* Panel3 = nullptr;  // shown after a refusal
+  engine::Ref<engine::SceneObject> Panel1;  // the consent question
+  engine::Ref<engine::SceneObject> Panel2;  // the advertising partners
+  engine::Ref<engine::SceneObject> Panel3;  // shown after a refusal
 
   static void describe(engine::Describe<UI_policy>& d);
 

@@ -8,8 +8,8 @@
 class BubbleManager : public engine::Behaviour {
  public:
   bool DoBubbleOnAwake = false;
-  BubbleParticles* _BubbleParticles = nullptr;
-  engine::SceneObject* _BubbleParticleObject = nullptr;
+  engine::Ref<BubbleParticles> _BubbleParticles;
+  engine::Ref<engine::SceneObject> _BubbleParticleObject;
 
   void on_first_frame() override;
   // Hides the burst's object.

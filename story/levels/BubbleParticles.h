@@ -14,11 +14,11 @@ class BubbleParticles : public engine::Behaviour {
   float speed = 25;             // start speed of the particles
   float minSize = 0.3f;         // smallest start size
   float maxSize = 1.5f;         // largest start size
-  engine::AudioSource* bubbleAudioSource = nullptr;  // optional
+  engine::Ref<engine::AudioSource> bubbleAudioSource;  // optional
   float audioDelaySeconds = 0.3f;
 
   // The particle effect on the same object, found on creation.
-  engine::ParticleEffect* particles = nullptr;
+  engine::Ref<engine::ParticleEffect> particles;
 
   void on_create() override;
   // Plays one burst.

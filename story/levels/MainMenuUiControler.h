@@ -17,18 +17,18 @@ class BubbleParticles;
 
 class MainMenuUiControler : public engine::Behaviour {
  public:
-  engine::SceneObject* Skl = nullptr;         // shown 2 s into the intro
-  engine::SceneObject* ExitFadeIn = nullptr;  // the closing fade to black
-  engine::AudioSource* Music = nullptr;       // the menu music
-  engine::AudioSource* AnimationMusic = nullptr;  // the music of the intro
-  engine::AudioSource* OverMouse = nullptr;   // button hover sound
-  engine::AudioSource* Click = nullptr;       // button click sound
-  engine::SceneObject* FizzwickSC = nullptr;  // the cook's picture
-  engine::SceneObject* MainMenuSC = nullptr;  // the main menu panel
-  engine::SceneObject* SettingSC = nullptr;   // the settings panel
-  engine::SceneObject* DownSC = nullptr;      // shown when the intro starts
-  engine::Animator* CameraAnim = nullptr;     // bools "GoSettings", "GoDown", "GoDownM"
-  BubbleParticles* bubbleParticles = nullptr; // optional
+  engine::Ref<engine::SceneObject> Skl;         // shown 2 s into the intro
+  engine::Ref<engine::SceneObject> ExitFadeIn;  // the closing fade to black
+  engine::Ref<engine::AudioSource> Music;       // the menu music
+  engine::Ref<engine::AudioSource> AnimationMusic;  // the music of the intro
+  engine::Ref<engine::AudioSource> OverMouse;   // button hover sound
+  engine::Ref<engine::AudioSource> Click;       // button click sound
+  engine::Ref<engine::SceneObject> FizzwickSC;  // the cook's picture
+  engine::Ref<engine::SceneObject> MainMenuSC;  // the main menu panel
+  engine::Ref<engine::SceneObject> SettingSC;   // the settings panel
+  engine::Ref<engine::SceneObject> DownSC;      // shown when the intro starts
+  engine::Ref<engine::Animator> CameraAnim;     // bools "GoSettings", "GoDown", "GoDownM"
+  engine::Ref<BubbleParticles> bubbleParticles; // optional
 
   bool menuMusicFading = false;
   bool animationMusicFading = false;

@@ -7,7 +7,7 @@
 
 class PauseManager : public engine::Behaviour {
  public:
-  engine::SceneObject* PauseMenuUI = nullptr;
+  engine::Ref<engine::SceneObject> PauseMenuUI;
   bool IsPaused = false;
   bool CanPause = false;
 

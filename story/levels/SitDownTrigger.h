@@ -16,20 +16,20 @@ class TableCollider;
 
 class SitDownTrigger : public engine::Behaviour {
  public:
-  engine::SceneObject* HighlightTable = nullptr;   // shown once the player may stand up
-  engine::SceneObject* Highlighter = nullptr;      // the seat highlight, optional
-  engine::SceneObject* blink = nullptr;            // a full-screen blink
-  engine::SceneObject* InkyWantsTalk = nullptr;
-  engine::SceneObject* FishTrigger = nullptr;      // hidden at the first stand-up
-  engine::SceneObject* DeadFish = nullptr;
-  engine::SceneObject* NormalFish = nullptr;
-  engine::SceneObject* E = nullptr;                // the use hint
-  engine::SceneObject* PlayerOB = nullptr;         // the player, hidden while seated
-  engine::SceneObject* SitCam = nullptr;           // the seated view
-  engine::SceneObject* Tamble = nullptr;           // the friend at the table
-  engine::SceneObject* PressSpaceToStandUpUI = nullptr;
+  engine::Ref<engine::SceneObject> HighlightTable;   // shown once the player may stand up
+  engine::Ref<engine::SceneObject> Highlighter;      // the seat highlight, optional
+  engine::Ref<engine::SceneObject> blink;            // a full-screen blink
+  engine::Ref<engine::SceneObject> InkyWantsTalk;
+  engine::Ref<engine::SceneObject> FishTrigger;      // hidden at the first stand-up
+  engine::Ref<engine::SceneObject> DeadFish;
+  engine::Ref<engine::SceneObject> NormalFish;
+  engine::Ref<engine::SceneObject> E;                // the use hint
+  engine::Ref<engine::SceneObject> PlayerOB;         // the player, hidden while seated
+  engine::Ref<engine::SceneObject> SitCam;           // the seated view
+  engine::Ref<engine::SceneObject> Tamble;           // the friend at the table
+  engine::Ref<engine::SceneObject> PressSpaceToStandUpUI;
   bool PlayerCanSeeTambel = false;                 // when false, sitting shows Tamble
-  TableCollider* _TableCollider = nullptr;         // the counter
+  engine::Ref<TableCollider> _TableCollider;         // the counter
 
   bool PlayerCanStandUp = false;
   bool FishIsDead = false;

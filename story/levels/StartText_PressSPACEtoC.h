@@ -7,7 +7,7 @@
 class StartText_PressSPACEtoC : public engine::Behaviour {
  public:
   bool CanSkip = false;
-  engine::SceneObject* SkipUI = nullptr;  // the skip hint
+  engine::Ref<engine::SceneObject> SkipUI;  // the skip hint
   bool skipHintShown = false;
 
   void on_first_frame() override;

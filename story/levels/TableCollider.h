@@ -31,21 +31,21 @@ class TableCollider : public engine::Behaviour {
   std::string Text01, Text02, Text03;
   // ... and the third (player, cashier, player, cashier, cashier, cashier).
   std::string Text05, Text06, Text07, Text08, Text09, Text10;
-  engine::SceneObject* Highlighter = nullptr;       // shown when the seat becomes usable
-  engine::SceneObject* DoorHighlighter = nullptr;   // shown when the warehouse door opens
-  engine::SceneObject* TableHighlighter = nullptr;  // the counter highlight
-  engine::SceneObject* PlayerWantToExitt = nullptr; // the exit-block trigger
-  engine::SceneObject* Particel = nullptr;          // hidden when a conversation starts
-  BubbleParticles* _BubbleParticles = nullptr;      // the counter's bubble burst
-  engine::SceneObject* WarehouseTrigger = nullptr;  // the warehouse door trigger
-  engine::SceneObject* E = nullptr;                 // the use hint
-  engine::SceneObject* InkyTextGameobject = nullptr;// the cashier's subtitle line
-  engine::SceneObject* ListUI = nullptr;            // the order list
-  engine::SceneObject* SitDownCollider = nullptr;   // the seat's trigger volume
-  engine::SceneObject* PlayerTextGB = nullptr;      // the player's subtitle line
-  engine::SceneObject* Subtitle = nullptr;          // the box holding both lines
-  engine::Text* PlayerText = nullptr;
-  engine::Text* InkyText = nullptr;
+  engine::Ref<engine::SceneObject> Highlighter;       // shown when the seat becomes usable
+  engine::Ref<engine::SceneObject> DoorHighlighter;   // shown when the warehouse door opens
+  engine::Ref<engine::SceneObject> TableHighlighter;  // the counter highlight
+  engine::Ref<engine::SceneObject> PlayerWantToExitt; // the exit-block trigger
+  engine::Ref<engine::SceneObject> Particel;          // hidden when a conversation starts
+  engine::Ref<BubbleParticles> _BubbleParticles;      // the counter's bubble burst
+  engine::Ref<engine::SceneObject> WarehouseTrigger;  // the warehouse door trigger
+  engine::Ref<engine::SceneObject> E;                 // the use hint
+  engine::Ref<engine::SceneObject> InkyTextGameobject;// the cashier's subtitle line
+  engine::Ref<engine::SceneObject> ListUI;            // the order list
+  engine::Ref<engine::SceneObject> SitDownCollider;   // the seat's trigger volume
+  engine::Ref<engine::SceneObject> PlayerTextGB;      // the player's subtitle line
+  engine::Ref<engine::SceneObject> Subtitle;          // the box holding both lines
+  engine::Ref<engine::Text> PlayerText;
+  engine::Ref<engine::Text> InkyText;
 
   // State.
   bool IsClose = false;      // the player stands in the counter's volume

@@ -8,11 +8,11 @@
 
 class latGameManager : public engine::Behaviour {
  public:
-  engine::SceneObject* HoldBs = nullptr;
-  engine::SceneObject* AreUSureUWantToExit = nullptr;
-  engine::SceneObject* SoUAreNotSure = nullptr;
-  engine::SceneObject* ByNoUMenNo = nullptr;
-  engine::SceneObject* OkChill = nullptr;
+  engine::Ref<engine::SceneObject> HoldBs;
+  engine::Ref<engine::SceneObject> AreUSureUWantToExit;
+  engine::Ref<engine::SceneObject> SoUAreNotSure;
+  engine::Ref<engine::SceneObject> ByNoUMenNo;
+  engine::Ref<engine::SceneObject> OkChill;
   int SpeackN = 0;  // 1 once the instruction is fulfilled
 
   void on_first_frame() override;

@@ -174,7 +174,7 @@ void FirstPersonController::HandleFootsteps() {
   const float m = inputVelocity.length();
   if (m > 0.01f && current && !current->playing()) current->play();
   if (m < 0.01f)
-    for (auto* s : {walkAudioSource, runAudioSource, crouchAudioSource})
+    for (engine::AudioSource* s : {walkAudioSource.get(), runAudioSource.get(), crouchAudioSource.get()})
       if (s && s->playing()) s->stop();
 }
 

@@ -68,16 +68,16 @@ class FirstPersonController : public engine::Behaviour {
   float runBobAmount = 0.1f;
   float crouchBobSpeed = 8;
   float crouchBobAmount = 0.025f;
-  engine::AudioSource* walkAudioSource = nullptr;
-  engine::AudioSource* runAudioSource = nullptr;
-  engine::AudioSource* crouchAudioSource = nullptr;
-  engine::AudioSource* jumpAudioSource = nullptr;
+  engine::Ref<engine::AudioSource> walkAudioSource;
+  engine::Ref<engine::AudioSource> runAudioSource;
+  engine::Ref<engine::AudioSource> crouchAudioSource;
+  engine::Ref<engine::AudioSource> jumpAudioSource;
   engine::Vec3 interactionRayPoint{0, 0, 0};  // viewport point: (0.5, 0.5) is the centre
   float interactionDistance = 2;
   engine::LayerMask interactionLayer{};  // layers the use ray may hit
-  engine::SceneObject* playerCameraHolder = nullptr;  // required
-  engine::SceneObject* joy = nullptr;                 // required
-  engine::SceneObject* noConnectionNotice = nullptr;  // required
+  engine::Ref<engine::SceneObject> playerCameraHolder;  // required
+  engine::Ref<engine::SceneObject> joy;                 // required
+  engine::Ref<engine::SceneObject> noConnectionNotice;  // required
 
   // State.
   engine::Vec3 moveVelocity{};
@@ -87,10 +87,10 @@ class FirstPersonController : public engine::Behaviour {
   bool crouchTransitionActive = false;
   float cameraRestHeight = 0;
   float bobTimer = 0;
-  Interactable* focusedInteractable = nullptr;
-  engine::SceneObject* lastHitObject = nullptr;
-  engine::Camera* playerCamera = nullptr;
-  engine::CharacterMover* characterMover = nullptr;
+  engine::Ref<Interactable> focusedInteractable;
+  engine::Ref<engine::SceneObject> lastHitObject;
+  engine::Ref<engine::Camera> playerCamera;
+  engine::Ref<engine::CharacterMover> characterMover;
 
   // When false the frame stops after the joystick and notice updates.
   bool CanMove() const { return canMove_; }

@@ -23,11 +23,11 @@ class Interactable : public engine::Behaviour {
   // Scene fields.
   bool showOutline = true;                         // focus switches the outline highlight on
   bool showCanvasGroupPanel = true;                // focus fades the info panel in
-  engine::PanelGroup* canvasGroupPanel = nullptr;  // the info panel, optional
+  engine::Ref<engine::PanelGroup> canvasGroupPanel;  // the info panel, optional
   float canvasGroupFadeDuration = 0.2f;            // seconds of a panel fade
 
   // The outline highlight on the same object, found on the first frame.
-  engine::Outline* outline = nullptr;
+  engine::Ref<engine::Outline> outline;
 
   // Puts this object on the interactable layer. Scenes usually place such
   // objects on the layer themselves; nothing in the game calls it.

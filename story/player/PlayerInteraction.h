@@ -14,10 +14,10 @@ class Text;
 
 class PlayerInteraction : public engine::Behaviour {
  public:
-  engine::Camera* mainCam = nullptr;           // the view whose centre the ray passes through
+  engine::Ref<engine::Camera> mainCam;           // the view whose centre the ray passes through
   float interactionDistance = 2;               // length of the ray
-  engine::SceneObject* interactionUI = nullptr;  // the prompt
-  engine::Text* interactionText = nullptr;       // the prompt's text
+  engine::Ref<engine::SceneObject> interactionUI;  // the prompt
+  engine::Ref<engine::Text> interactionText;       // the prompt's text
 
   void on_create() override;
   void on_frame() override;

@@ -16,7 +16,7 @@ class Recorder : public engine::Behaviour {
  public:
   std::string id = "r";
   float delay = 0.5f;
-  engine::SceneObject* other = nullptr;
+  engine::Ref<engine::SceneObject> other;
   int calls = 0;
   static int Created;  // class-wide, with a reset to 0
 
