@@ -8,7 +8,13 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "services/ads/AdController.h"
+#include "services/ads/AdDataRotator.h"
+#include "services/ads/AdManager.h"
+#include "services/notifications/NotificationCont.h"
+#include "services/notifications/androidnotifi.h"
+#include "services/notifications/notificationcontroller.h"
 #include "services/platform/PlatformHub.h"
+#include "services/settings/SettingsManager.h"
 #include "services/script/ServiceScriptCommands.h"
 
 namespace services {
@@ -25,7 +31,15 @@ void ensure_ad_front(engine::Engine& engine) {
 
 }  // namespace
 
-void register_services(engine::Registry& registry) { registry.add<AdController>("AdController"); }
+void register_services(engine::Registry& registry) {
+  registry.add<AdController>("AdController");
+  NS_REGISTER(registry, AdDataRotator);
+  NS_REGISTER(registry, AdManager);
+  NS_REGISTER(registry, SettingsManager);
+  NS_REGISTER(registry, androidnotifi);
+  NS_REGISTER(registry, notificationcontroller);
+  NS_REGISTER(registry, NotificationCont);
+}
 
 void install_services(engine::Engine& engine, engine::ScriptContext* script) {
   if (engine.system<PlatformHub>()) return;  // installed once per run
