@@ -9,6 +9,7 @@
 #include "story/levels/FishWhentSleep.h"
 #include "story/levels/HelpPlayerToSprint.h"
 #include "story/levels/InkleyTriggerLook.h"
+#include "story/levels/PickUpTool.h"
 #include "story/levels/SmashSoundWithAnimation.h"
 #include "story/levels/StepFootClawdorWalking.h"
 #include "story/levels/TargetManegment.h"
@@ -32,6 +33,7 @@ void register_props(engine::Registry& registry) {
   NS_REGISTER(registry, StepFootClawdorWalking);
   NS_REGISTER(registry, SmashSoundWithAnimation);
   NS_REGISTER(registry, Button3D);
+  NS_REGISTER(registry, PickUpTool);
 }
 
 }  // namespace story
