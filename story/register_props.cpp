@@ -7,8 +7,10 @@
 #include "story/levels/CameraLookAround.h"
 #include "story/levels/FishCollider.h"
 #include "story/levels/FishWhentSleep.h"
+#include "story/levels/FizzJumpManager.h"
 #include "story/levels/HelpPlayerToSprint.h"
 #include "story/levels/InkleyTriggerLook.h"
+#include "story/levels/KitchenOptimization.h"
 #include "story/levels/PickUpTool.h"
 #include "story/levels/SmashSoundWithAnimation.h"
 #include "story/levels/StepFootClawdorWalking.h"
@@ -25,9 +27,11 @@ void register_props(engine::Registry& registry) {
   NS_REGISTER(registry, FishWhentSleep);
   NS_REGISTER(registry, FishCollider);
   NS_REGISTER(registry, InkleyTriggerLook);
+  NS_REGISTER(registry, KitchenOptimization);
   NS_REGISTER(registry, TargetManegment);
   NS_REGISTER(registry, wakeUpManager);
   NS_REGISTER(registry, HelpPlayerToSprint);
+  NS_REGISTER(registry, FizzJumpManager);
   NS_REGISTER(registry, CameraLookAround);
   NS_REGISTER(registry, flashLight);
   NS_REGISTER(registry, StepFootClawdorWalking);
