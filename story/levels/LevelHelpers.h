@@ -1,14 +1,13 @@
 #pragma once
-// Null-safe shortcuts over SceneSwitches.h for the story levels: showing and
-// hiding a referenced object, setting a label and showing a conversation
-// line. A reference that the scene left empty (an optional field) is
-// skipped.
+// Small null-safe helpers that the story behaviours share: switching a
+// referenced object on or off, setting a label, playing a source and
+// showing a conversation line. A reference that the scene left empty (an
+// optional field) is skipped.
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "story/levels/SceneSwitches.h"
 
 namespace engine {
 class Behaviour;
@@ -16,11 +15,18 @@ class Behaviour;
 
 namespace story {
 
+inline void set_active(engine::SceneObject* o, bool on) {
+  if (o) o->set_active(on);
+}
 inline void show(engine::SceneObject* o) { set_active(o, true); }
 inline void hide(engine::SceneObject* o) { set_active(o, false); }
 
 inline void set_text(engine::Text* label, const std::string& text) {
   if (label) label->set_text(text);
+}
+
+inline void play(engine::AudioSource* source) {
+  if (source) source->play();
 }
 
 // Shows one line of a conversation: `label` gets the text, the subtitle box
