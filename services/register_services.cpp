@@ -27,7 +27,7 @@ void ensure_ad_front(engine::Engine& engine) {
 
 }  // namespace
 
-void register_services(engine::Registry& registry) { registry.add<AdController>("AdController"); }
+void register_services(engine::Registry& registry) { NS_REGISTER(registry, AdController); }
 
 void keep_storage(engine::Engine& engine, engine::ScriptContext& script) {
   if (auto* hub = engine.system<PlatformHub>())
