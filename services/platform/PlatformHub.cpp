@@ -46,6 +46,11 @@ PlatformHub::PlatformHub(engine::Engine& engine, PlatformHubOptions options)
   web_->set_online(engine_.device().online);
 
   std::string err;
+  if (!options.reopen_folder.empty()) {
+    use_data_folder(options.reopen_folder);
+    temp_ = std::move(options.reopen_holder);
+    return;
+  }
   if (!options.temporary_data_folder) {
     err = use_configured_data_folder();
     if (err.empty()) return;

@@ -12,7 +12,7 @@ int Probe::count(const std::string& op) const {
 
 Stage::Stage() {
   engine::register_engine_components(reg);
-  reg.add<Probe>("Probe");
+  NS_REGISTER(reg, Probe);
   content = std::make_unique<engine::Content>(reg);
   engine = std::make_unique<engine::Engine>(reg, content.get());
   engine::install_engine_systems(*engine);
