@@ -1,6 +1,6 @@
 #include "chapter/actors/HumanMa.h"
 
-#include "chapter/flow/GameServices.h"
+#include "chapter/flow/AdFront.h"
 #include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"

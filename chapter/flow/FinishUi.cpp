@@ -1,6 +1,8 @@
 #include "chapter/flow/FinishUi.h"
 
-#include "chapter/flow/GameServices.h"
+#include "chapter/flow/AdFront.h"
+#include "chapter/ui/StorePage.h"
+#include "chapter/ui/ShowInfoBox.h"
 #include "engine/core/Engine.h"
 
 void FinishUi::describe(engine::Describe<FinishUi>& d) {
@@ -8,7 +10,7 @@ void FinishUi::describe(engine::Describe<FinishUi>& d) {
 }
 
 void FinishUi::ButtonMainMenu() {
-  chapter::show_loading_panel(engine());
+  chapter::spawn_load_panel(engine());
   engine().load_scene("main");
 }
 

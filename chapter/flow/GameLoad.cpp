@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "chapter/flow/GameServices.h"
+#include "chapter/flow/AdFront.h"
+#include "chapter/ui/ShowInfoBox.h"
 #include "chapter/state/GameModes.h"
 #include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
@@ -120,7 +121,7 @@ void GameLoad::place_items() {
 
 void GameLoad::show_mode_icon() {
   const chapter::GameModeInfo& mode = chapter::game_mode(VariblesGlobal::GameMode);
-  if (mode.icon_template) chapter::spawn_under_canvas(engine(), mode.icon_template, mode.icon_name);
+  if (mode.icon_template) chapter::spawn_on_canvas(engine(), mode.icon_template, mode.icon_name);
   if (mode.speed_kick) VariblesGlobal::SpeedKick = *mode.speed_kick;
 }
 

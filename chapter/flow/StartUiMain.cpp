@@ -1,6 +1,8 @@
 #include "chapter/flow/StartUiMain.h"
 
-#include "chapter/flow/GameServices.h"
+#include "chapter/flow/AdFront.h"
+#include "chapter/ui/StorePage.h"
+#include "chapter/ui/ShowInfoBox.h"
 #include "chapter/state/VariblesGlobal.h"
 #include "chapter/state/VariblesGlobalText.h"
 #include "engine/core/Engine.h"
@@ -120,7 +122,7 @@ void StartUiMain::on_frame() {
 }
 
 void StartUiMain::StartGame() {
-  chapter::show_loading_panel(engine());
+  chapter::spawn_load_panel(engine());
   startRequested = true;
 }
 

@@ -1,6 +1,7 @@
 #include "chapter/flow/pregame.h"
 
-#include "chapter/flow/GameServices.h"
+#include "chapter/flow/AdFront.h"
+#include "chapter/ui/ShowInfoBox.h"
 #include "chapter/state/GameModes.h"
 #include "chapter/state/VariblesGlobal.h"
 #include "chapter/state/VariblesGlobalText.h"
@@ -70,6 +71,6 @@ void pregame::SelectEasy() { select(chapter::k_mode_easy); }
 
 void pregame::StartGame() {
   VariblesGlobal::ShowADinter = true;
-  chapter::show_loading_panel(engine());
+  chapter::spawn_load_panel(engine());
   startRequested = true;
 }

@@ -1,6 +1,7 @@
 #include "chapter/flow/selectchapter.h"
 
-#include "chapter/flow/GameServices.h"
+#include "chapter/flow/AdFront.h"
+#include "chapter/ui/ShowInfoBox.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -32,7 +33,7 @@ void selectchapter::on_frame() {
 }
 
 void selectchapter::choose(const char* scene) {
-  chapter::show_loading_panel(engine());
+  chapter::spawn_load_panel(engine());
   targetScene = scene;
 }
 
