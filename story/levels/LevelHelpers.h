@@ -1,12 +1,17 @@
 #pragma once
-// Small null-safe helpers that the story levels' behaviours share: switching
-// a referenced object on or off, setting a label and playing a source. A
-// reference that the scene left empty (an optional field) is skipped.
+// Small null-safe helpers that the story behaviours share: switching a
+// referenced object on or off, setting a label, playing a source and
+// showing a conversation line. A reference that the scene left empty (an
+// optional field) is skipped.
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class Behaviour;
+}
 
 namespace story {
 
@@ -23,5 +28,13 @@ inline void set_text(engine::Text* label, const std::string& text) {
 inline void play(engine::AudioSource* source) {
   if (source) source->play();
 }
+
+// Shows one line of a conversation: `label` gets the text, the subtitle box
+// and the speaker's line object show and the other speaker's hides (either
+// may be null when the box has one line only), "IsSpaming?" is logged, and
+// the owner's YouCanSkip runs 0.4 s later, so no line can be dismissed
+// sooner.
+void show_line(engine::Behaviour& owner, engine::Text* label, const std::string& text, engine::SceneObject* subtitle,
+               engine::SceneObject* speaker, engine::SceneObject* other);
 
 }  // namespace story

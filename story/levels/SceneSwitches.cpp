@@ -1,14 +1,9 @@
 #include "story/levels/SceneSwitches.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 
 namespace story {
-
-void play(engine::AudioSource* s) {
-  if (s) s->play();
-}
 
 bool is_player(const engine::Collider& c) { return c.object().compare_tag("Player"); }
 

@@ -1,26 +1,17 @@
 #pragma once
-// Small helpers that the story behaviours share for the objects their
-// fields name: switching an optional object on or off, and showing one
-// line of the subtitle box.
+// Helpers of the warehouse behaviours beside those of LevelHelpers.h:
+// telling the player's collider, and showing one line of the subtitle box.
 #include <string_view>
 
 #include "engine/core/SceneObject.h"
+#include "story/levels/LevelHelpers.h"
 
 namespace engine {
-class AudioSource;
 class Collider;
 class Text;
 }  // namespace engine
 
 namespace story {
-
-// Switches `o` on or off; a reference that is not set is skipped.
-inline void set_active(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
-// Plays `s` if it is set.
-void play(engine::AudioSource* s);
 
 // True for a collider on an object tagged "Player".
 bool is_player(const engine::Collider& c);

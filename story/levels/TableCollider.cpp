@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "story/levels/BubbleParticles.h"
+#include "story/levels/LevelHelpers.h"
 #include "story/player/FirstPersonController.h"
 
 void TableCollider::describe(engine::Describe<TableCollider>& d) {
@@ -45,11 +46,7 @@ void TableCollider::describe(engine::Describe<TableCollider>& d) {
       .NS_OP(CanGoToWerehouse);
 }
 
-namespace {
-void set_active(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
+using story::set_active;
 
 void TableCollider::on_first_frame() {
   set_active(TableHighlighter, true);
@@ -173,14 +170,10 @@ bool TableCollider::show_step(int k) {
 }
 
 void TableCollider::show_line(Speaker who, const std::string& text) {
-  engine::Text* label = who == Speaker::Cashier ? InkyText : PlayerText;
-  if (label) label->set_text(text);
-  set_active(Subtitle, true);
-  set_active(who == Speaker::Cashier ? InkyTextGameobject : PlayerTextGB, true);
-  set_active(who == Speaker::Cashier ? PlayerTextGB : InkyTextGameobject, false);
+  const bool cashier = who == Speaker::Cashier;
+  story::show_line(*this, cashier ? InkyText : PlayerText, text, Subtitle,
+                   cashier ? InkyTextGameobject : PlayerTextGB, cashier ? PlayerTextGB : InkyTextGameobject);
   IsDone = true;
-  log().info("IsSpaming?");
-  invoke("YouCanSkip", 0.4f);
   lineShown = true;
 }
 
