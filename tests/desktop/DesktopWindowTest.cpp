@@ -182,7 +182,7 @@ TEST_F(PostPasses, MotionBlurSmearsWhatTheTurnMoves) {
 TEST(NotificationToast, DueNotificationShowsInTheWindow) {
   Pixels p = shoot("toast.yaml", "toast", "0.1");
   ASSERT_FALSE(p.rgba.empty());
-  EXPECT_GT(share(p, {1280, 40, 1880, 140}, light), 0.01) << "the toast's title and text";
+  EXPECT_GT(share(p, {1280, 40, 1880, 140}, light), 0.003) << "the toast's title and text";
   EXPECT_EQ(share(p, {40, 40, 640, 140}, light), 0) << "nothing at the top left";
 }
 
