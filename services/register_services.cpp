@@ -9,8 +9,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/script/ScriptContext.h"
 #include "services/ads/AdController.h"
+#include "services/ads/AdDataRotator.h"
+#include "services/ads/AdManager.h"
+#include "services/notifications/NotificationCont.h"
+#include "services/notifications/androidnotifi.h"
+#include "services/notifications/notificationcontroller.h"
 #include "services/platform/PlatformHub.h"
 #include "services/platform/TempDataFolder.h"
+#include "services/settings/SettingsManager.h"
 #include "services/script/ServiceScriptCommands.h"
 
 namespace services {
@@ -27,7 +33,15 @@ void ensure_ad_front(engine::Engine& engine) {
 
 }  // namespace
 
-void register_services(engine::Registry& registry) { NS_REGISTER(registry, AdController); }
+void register_services(engine::Registry& registry) {
+  NS_REGISTER(registry, AdController);
+  NS_REGISTER(registry, AdDataRotator);
+  NS_REGISTER(registry, AdManager);
+  NS_REGISTER(registry, SettingsManager);
+  NS_REGISTER(registry, androidnotifi);
+  NS_REGISTER(registry, notificationcontroller);
+  NS_REGISTER(registry, NotificationCont);
+}
 
 void keep_storage(engine::Engine& engine, engine::ScriptContext& script) {
   if (auto* hub = engine.system<PlatformHub>())

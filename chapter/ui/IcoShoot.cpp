@@ -25,6 +25,11 @@ void IcoShoot::on_first_frame() {
   muzzle = engine().find_including_inactive("BulletPos");
 }
 
+void IcoShoot::find_view() {
+  // The icon starts hidden; a shot can come before its first frame has run.
+  if (!viewCamera || !muzzle) on_first_frame();
+}
+
 void IcoShoot::Shoot() {
   if (VariblesGlobal::PlayerHide == 1) return;
   if (VariblesGlobal::Ammo <= 0) {
@@ -32,6 +37,7 @@ void IcoShoot::Shoot() {
     return;
   }
   --VariblesGlobal::Ammo;
+  find_view();
   chapter::set_label(engine(), "IcoBulletText", chapter::decimal(VariblesGlobal::Ammo));
   if (muzzle && viewCamera) {
     if (engine::SceneObject* shot = engine().spawn("bullet")) {

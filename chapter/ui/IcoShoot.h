@@ -16,4 +16,7 @@ class IcoShoot : public engine::Behaviour {
   static constexpr float k_shot_force = 1300;
   engine::Ref<engine::SceneObject> viewCamera;  // "FirstPersonCharacter"
   engine::Ref<engine::SceneObject> muzzle;      // "BulletPos"
+
+ private:
+  void find_view();
 };

@@ -751,6 +751,7 @@ void Content::load_scenes(const std::filesystem::path& dir) {
 }
 
 void Content::load_folder(const std::filesystem::path& root) {
+  if (root_.empty()) root_ = root;
   load_templates(root / "templates");
   load_scenes(root / "scenes");
 }

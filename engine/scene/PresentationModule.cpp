@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/content/Content.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -73,17 +74,16 @@ void install_presentation_module(Engine& engine) {
   engine.add_system(std::make_unique<RenderSystem>());
   engine.add_system(std::make_unique<QualitySettings>());
   engine.add_system(std::make_unique<Overlay>());
-#ifdef NIGHTSHIFT_CONTENT_DIR
-  std::filesystem::path clips = std::filesystem::path(NIGHTSHIFT_CONTENT_DIR) / "config" / "clips.yaml";
-  std::error_code ec;
-  if (std::filesystem::exists(clips, ec)) {
-    std::vector<ContentError> errors;
-    audio.clips().load_file(clips, errors);
-    for (auto& e : errors) engine.log().error(e.what());
+  // Clip lengths and sample rates come with the run's content.
+  if (engine.content() && !engine.content()->root().empty()) {
+    std::filesystem::path clips = engine.content()->root() / "config" / "clips.yaml";
+    std::error_code ec;
+    if (std::filesystem::exists(clips, ec)) {
+      std::vector<ContentError> errors;
+      audio.clips().load_file(clips, errors);
+      for (auto& e : errors) engine.log().error(e.what());
+    }
   }
-#else
-  (void)audio;
-#endif
 }
 
 }  // namespace engine
