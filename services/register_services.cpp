@@ -27,9 +27,11 @@ void ensure_ad_front(engine::Engine& engine) {
 
 void register_services(engine::Registry& registry) { registry.add<AdController>("AdController"); }
 
-void install_services(engine::Engine& engine, engine::ScriptContext* script) {
+void install_services(engine::Engine& engine, engine::ScriptContext* script,
+                      const std::vector<std::pair<std::string, std::string>>& overrides) {
   if (engine.system<PlatformHub>()) return;  // installed once per run
   PlatformHubOptions options;
+  options.overrides = overrides;
   options.temporary_data_folder = script != nullptr;
   // The simulator's seed follows the run's seed; a copy of the run's
   // generator gives it without taking a number from the game.
