@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
 #include <sstream>
 
 #include "engine/script/ScriptContext.h"
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 std::string shown(double v) {
   std::ostringstream s;
-  s << v;
+  s << std::setprecision(15) << v;
   return s.str();
 }
 }  // namespace
@@ -38,7 +39,7 @@ int seconds_as_frames(ScriptContext& ctx, const YAML::Node& n, const std::string
 }
 
 int frames_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
-  const double frames = number_arg(ctx, n, what + " (frames)", 0, k_max_script_frames);
+  const double frames = number_arg(ctx, n, what, 0, k_max_script_frames);
   if (frames != std::floor(frames)) ctx.error(n, what + ": expected a whole number of frames, found " + n.Scalar());
   return static_cast<int>(frames);
 }

@@ -60,7 +60,7 @@ void PlatformHub::apply_config() {
   if (auto id = config_.get("store.package_id"); id && !id->empty()) engine_.device().package_id = *id;
   platform::WebClientSettings web_settings;
   try {
-    web_settings.timeout_seconds = config_.get_number("probe.timeout_seconds", web_settings.timeout_seconds);
+    web_settings.timeout_seconds = config_.get_seconds("probe.timeout_seconds", web_settings.timeout_seconds);
   } catch (const platform::ConfigError& e) {
     if (config_error_.empty()) config_error_ = e.what();
   }
