@@ -20,14 +20,6 @@ int usage_error(const std::string& message) {
   return 2;
 }
 
-// The settings file that --set keys are checked against: the content
-// folder's, or the one the build was made from.
-std::string settings_file(const std::filesystem::path& content_dir) {
-  std::filesystem::path p = content_dir / "config" / "settings.yaml";
-  std::error_code ec;
-  return std::filesystem::exists(p, ec) ? p.string() : platform::Config::default_path();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,10 +73,11 @@ int main(int argc, char** argv) {
     if (*c_shot && !(std::isfinite(shot.after) && shot.after >= 0 && shot.after <= engine::k_max_script_seconds))
       return usage_error("screenshot --after: expected seconds from 0 to " +
                          std::to_string(static_cast<int>(engine::k_max_script_seconds)));
-    // Every override is checked, and set, before anything is opened.
+    // Every override is checked against the content's settings file, and
+    // set, before anything is opened.
     std::vector<std::pair<std::string, std::string>> overrides;
     if (!settings.empty()) {
-      const platform::Config known = platform::Config::load_file(settings_file(content));
+      const platform::Config known = platform::Config::load_file(platform::Config::default_path(content));
       for (auto& s : settings) {
         auto eq = s.find('=');
         if (eq == std::string::npos || eq == 0) return usage_error("--set expects key=value, found \"" + s + "\"");

@@ -2,11 +2,16 @@
 #include "story/register_areas.h"
 
 #include "engine/core/Registry.h"
+#include "story/levels/DoorOptTrigger.h"
+#include "story/levels/SmartDoor.h"
+#include "story/levels/SmartOpz.h"
 
 namespace story {
 
 void register_doors(engine::Registry& registry) {
-  (void)registry;
+  NS_REGISTER(registry, SmartDoor);
+  NS_REGISTER(registry, DoorOptTrigger);
+  NS_REGISTER(registry, SmartOpz);
 }
 
 }  // namespace story

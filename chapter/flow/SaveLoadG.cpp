@@ -68,8 +68,8 @@ SaveLoadG::HeldBack SaveLoadG::held_[6];
 
 void SaveLoadG::describe(engine::Describe<SaveLoadG>& d) {
   d.order(chapter::k_save_load_order)
-      .static_op("SaveData", &SaveLoadG::SaveData)
-      .static_op("LoadData", &SaveLoadG::LoadData)
+      .NS_STATIC_OP(SaveData)
+      .NS_STATIC_OP(LoadData)
       .on_reset([] {
         source_ = nullptr;
         owner_ = nullptr;
