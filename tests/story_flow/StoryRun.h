@@ -25,7 +25,9 @@ namespace story_test {
 constexpr float kDt = 1.0f / 60.0f;
 
 // Scenes that the flow loads but that belong to other levels: empty stand-ins.
-inline constexpr const char* kStandIns[] = {"EndAnimationWarehouse", "Warehouse", "Warehouse2", "gamestart"};
+inline constexpr const char* kStandIns[] = {"EndAnimationWarehouse", "Warehouse", "Warehouse2", "gamestart", "level3",
+                                             "Warehouse3", "Warehouse4", "AnimationChaseScene", "AnimationChaseScene 1",
+                                             "EndAnimationWarehouse 1", "EndUiAnimations"};
 
 class StoryRun {
  public:
