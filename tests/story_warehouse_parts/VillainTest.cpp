@@ -171,7 +171,7 @@ constexpr engine::Vec3 kAtDoor{6, 0.9f, -1};
 constexpr engine::Vec3 kAway{0, 0.9f, -8};
 
 struct VillainRun : test::WarehouseRun {
-  VillainRun() : WarehouseRun({kVillainScene}) { start("VillainFixture"); }
+  VillainRun() : WarehouseRun(kVillainScene) { start("VillainFixture"); }
   TriggerNibbet& cage() { return the<TriggerNibbet>(); }
   PickUpTool& tool() { return the<PickUpTool>(); }
   Thankyou& thanks() { return the<Thankyou>(); }
