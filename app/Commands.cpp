@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/Project.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/script/ScriptRunner.h"
 
 #if __has_include("app/desktop/Desktop.h") && defined(NIGHTSHIFT_HAVE_DESKTOP)
@@ -72,6 +76,64 @@ int command_validate(Project& project, const ValidateArgs& args) {
   std::printf("validate: %zu scenes and %zu templates are sound\n", project.content().scenes().size(),
               project.content().template_paths().size());
   return 0;
+}
+
+int command_bake(Project& project, const BakeArgs& args) {
+  if (report_content_errors(project)) return 2;
+  std::vector<std::string> names;
+  if (!args.scene.empty()) {
+    if (!project.content().scene(args.scene)) {
+      std::fprintf(stderr, "bake: no scene named \"%s\"\n", args.scene.c_str());
+      return 2;
+    }
+    names.push_back(args.scene);
+  } else {
+    names = project.content().scene_names();
+  }
+  // Loading a scene runs its behaviours: give them a data folder of their
+  // own, so that baking never touches the player's settings and saves, and
+  // a device without network.
+  std::string scratch = (std::filesystem::temp_directory_path() / "nightshift-bake-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) {
+    std::fprintf(stderr, "bake: cannot make a scratch data folder in %s\n", scratch.c_str());
+    return 2;
+  }
+  project.set_override("data.folder", scratch);
+  int failures = 0, baked = 0, current = 0;
+  for (auto& name : names) {
+    engine::Engine engine(project.registry(), &project.content());
+    engine.device().online = false;
+    project.setup_engine(engine, nullptr);
+    engine.load_scene_now(name);
+    auto* nav = engine.system<engine::NavigationSystem>();
+    if (!nav) continue;
+    std::filesystem::path file = nav->bake_path();
+    if (file.empty()) continue;
+    std::error_code ec;
+    if (!nav->mesh()) {
+      // Nothing walkable: an old bake would only be read as stale.
+      if (std::filesystem::remove(file, ec) && !args.quiet) std::printf("bake: %s: no navigation, %s removed\n", name.c_str(), file.string().c_str());
+      continue;
+    }
+    if (nav->mesh_from_bake()) {
+      ++current;
+      if (!args.quiet) std::printf("bake: %s: %s is up to date\n", name.c_str(), file.string().c_str());
+      continue;
+    }
+    std::string error;
+    if (!nav->mesh()->save(file, nav->mesh_key(), &error)) {
+      std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
+      ++failures;
+      continue;
+    }
+    ++baked;
+    std::printf("bake: %s: wrote %s (%d tiles, %d polygons)\n", name.c_str(), file.string().c_str(),
+                nav->mesh()->tile_count(), nav->mesh()->polygon_count());
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  if (!args.quiet || failures) std::printf("bake: %d written, %d up to date, %d failed\n", baked, current, failures);
+  return failures ? 1 : 0;
 }
 
 int command_scenes(Project& project) {

@@ -44,6 +44,11 @@ int main(int argc, char** argv) {
   c_shot->add_option("--script", shot.script, "a script to run first");
   c_shot->add_option("--out", shot.out, "the PNG file")->required();
 
+  app::BakeArgs bake;
+  auto* c_bake = cli.add_subcommand("bake", "write each scene's navigation mesh next to it (scenes/NAME.nav) where it is missing or stale");
+  c_bake->add_option("--scene", bake.scene, "only this scene");
+  c_bake->add_flag("--quiet", bake.quiet, "print only what was written");
+
   CLI11_PARSE(cli, argc, argv);
   try {
     app::Project project(content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir));
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
       return app::command_validate(project, validate);
     }
     if (*c_scenes) return app::command_scenes(project);
+    if (*c_bake) return app::command_bake(project, bake);
     if (*c_shot) return app::command_screenshot(project, shot);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nightshift: %s\n", e.what());
