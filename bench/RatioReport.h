@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -23,20 +24,26 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With aggregates only on display, the repetitions arrive as their
+    // median row; otherwise as the single runs, whose median is taken here.
     for (auto& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      if (r.error_occurred) continue;
+      bool median_row = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type != Run::RT_Iteration && !median_row) continue;
       // The name without the run's settings (iterations:, repeats:, ...).
       std::string name = r.run_name.function_name;
       if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-      auto& v = samples_[name];
-      if (v.empty()) order_.push_back(name);
+      if (!samples_.count(name) && !medians_.count(name)) order_.push_back(name);
       // Nanoseconds per iteration, whatever unit the benchmark prints in.
-      v.push_back(r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9);
+      double ns = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
+      if (median_row) medians_[name] = {ns, std::size_t(r.repetitions)};
+      else samples_[name].push_back(ns);
     }
   }
 
   // Median nanoseconds per iteration of a benchmark (0 when it did not run).
   double median_ns(const std::string& name) const {
+    if (auto m = medians_.find(name); m != medians_.end()) return m->second.first;
     auto it = samples_.find(name);
     if (it == samples_.end() || it->second.empty()) return 0;
     std::vector<double> v = it->second;
@@ -45,6 +52,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
   }
   std::size_t repetitions(const std::string& name) const {
+    if (auto m = medians_.find(name); m != medians_.end()) return m->second.second;
     auto it = samples_.find(name);
     return it == samples_.end() ? 0 : it->second.size();
   }
@@ -63,7 +71,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (parts.size() < 2 || parts[1] == "baseline") continue;
       std::string base = parts[0] + "/baseline";
       for (std::size_t i = 2; i < parts.size(); ++i) base += "/" + parts[i];
-      if (samples_.count(base)) ratio(name.c_str(), name, base);
+      if (median_ns(base) > 0) ratio(name.c_str(), name, base);
     }
   }
 
@@ -91,6 +99,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return out;
   }
   std::map<std::string, std::vector<double>> samples_;
+  std::map<std::string, std::pair<double, std::size_t>> medians_;  // median rows: ns and repetitions
   std::vector<std::string> order_;
 };
 
