@@ -104,11 +104,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // Initialises the benchmark library with 5 repetitions unless the command
-// line names its own, and aggregate rows only on the console.
+// line names its own, interleaved in random order (a baseline and what it
+// is compared with see the same drift of a busy machine), and aggregate
+// rows only on the console.
 inline void initialize(int& argc, char**& argv, std::vector<std::string>& storage, std::vector<char*>& args) {
-  bool reps = false, aggregates = false;
+  bool reps = false, aggregates = false, interleave = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) reps = true;
+    if (std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0) interleave = true;
     if (std::strncmp(argv[i], "--benchmark_report_aggregates_only", 34) == 0 ||
         std::strncmp(argv[i], "--benchmark_display_aggregates_only", 35) == 0)
       aggregates = true;
@@ -116,6 +119,7 @@ inline void initialize(int& argc, char**& argv, std::vector<std::string>& storag
   for (int i = 0; i < argc; ++i) storage.emplace_back(argv[i]);
   if (!reps) storage.emplace_back("--benchmark_repetitions=5");
   if (!aggregates) storage.emplace_back("--benchmark_display_aggregates_only=true");
+  if (!interleave) storage.emplace_back("--benchmark_enable_random_interleaving=true");
   for (auto& s : storage) args.push_back(s.data());
   args.push_back(nullptr);
   argc = int(storage.size());
