@@ -7,16 +7,13 @@
 
 #include <unistd.h>
 
+#include "app/FrontEnd.h"
 #include "app/Project.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/script/ScriptRunner.h"
 
-#if __has_include("app/desktop/Desktop.h") && defined(NIGHTSHIFT_HAVE_DESKTOP)
-#include "app/desktop/Desktop.h"
-#define NS_DESKTOP 1
-#endif
 
 namespace app {
 
@@ -53,11 +50,9 @@ int run_script(Project& project, const std::filesystem::path& script, bool quiet
 int command_run(Project& project, const RunArgs& args) {
   if (report_content_errors(project)) return 2;
   if (args.window) {
-#ifdef NS_DESKTOP
-    return desktop::run_script_in_window(project, args.script);
-#else
+    if (auto* w = window_front_end()) return w->run_script_in_window(project, args.script);
+    if (window_available()) return hand_over_to_window();
     std::fprintf(stderr, "this build has no desktop window; running headless\n");
-#endif
   }
   return run_script(project, args.script, args.quiet, args.start);
 }
@@ -144,14 +139,17 @@ int command_scenes(Project& project) {
 
 int command_play(Project& project, const PlayArgs& args) {
   if (report_content_errors(project)) return 2;
-#ifdef NS_DESKTOP
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((display && *display) || (wayland && *wayland)) return desktop::play(project, args);
-  std::printf("nightshift: no display to open a window on.\n");
-#else
-  std::printf("nightshift: this build has no desktop window.\n");
-#endif
+  if (window_available()) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display && *display) || (wayland && *wayland)) {
+      if (auto* w = window_front_end()) return w->play(project, args);
+      return hand_over_to_window();
+    }
+    std::printf("nightshift: no display to open a window on.\n");
+  } else {
+    std::printf("nightshift: this build has no desktop window.\n");
+  }
   std::filesystem::path walk = project.content_dir() / "walkthroughs" / "story.yaml";
   std::error_code ec;
   if (std::filesystem::exists(walk, ec)) {
@@ -164,13 +162,10 @@ int command_play(Project& project, const PlayArgs& args) {
 
 int command_screenshot(Project& project, const ScreenshotArgs& args) {
   if (report_content_errors(project)) return 2;
-#ifdef NS_DESKTOP
-  return desktop::screenshot(project, args);
-#else
-  (void)args;
+  if (auto* w = window_front_end()) return w->screenshot(project, args);
+  if (window_available()) return hand_over_to_window();
   std::fprintf(stderr, "screenshot needs the desktop build (cmake -DNIGHTSHIFT_DESKTOP=ON)\n");
   return 2;
-#endif
 }
 
 }  // namespace app

@@ -7,9 +7,21 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/FrontEnd.h"
 #include "app/Project.h"
 
+#ifdef NIGHTSHIFT_WINDOW_BINARY
+#include "app/desktop/Desktop.h"
+#endif
+
 int main(int argc, char** argv) {
+  app::set_command_line(argc, argv);
+#ifdef NIGHTSHIFT_WINDOW_BINARY
+  // nightshift-window: the same command line, with the window front end.
+  static const app::WindowFrontEnd front_end{app::desktop::play, app::desktop::screenshot,
+                                             app::desktop::run_script_in_window};
+  app::set_window_front_end(&front_end);
+#endif
   CLI::App cli{"nightshift: two first-person horror games on one small engine"};
   cli.require_subcommand(1);
   std::string content_dir;
