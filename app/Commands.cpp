@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/FrontEnd.h"
+#include "app/GameModules.h"
 #include "app/Project.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@ engine::ScriptRunnerOptions runner_options(Project& project, bool quiet) {
   o.default_start = project.first_scene();
   o.echo_log = !quiet;
   o.setup = [&project](engine::Engine& e, engine::ScriptContext& ctx) { project.setup_engine(e, &ctx); };
+  o.teardown = [](engine::Engine& e, engine::ScriptContext& ctx) { end_game_modules(e, ctx); };
   return o;
 }
 

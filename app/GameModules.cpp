@@ -49,6 +49,14 @@ void install_game_modules(engine::Engine& engine, engine::ScriptContext* script,
   (void)script;
 }
 
+void end_game_modules(engine::Engine& engine, engine::ScriptContext& script) {
+#ifdef NS_SERVICES
+  services::keep_storage(engine, script);
+#endif
+  (void)engine;
+  (void)script;
+}
+
 void add_game_script_commands(engine::ScriptCommands& commands) {
 #ifdef NS_SERVICES
   services::add_services_script_commands(commands);

@@ -19,6 +19,9 @@ void register_game_modules(engine::Registry& registry);
 using SettingOverrides = std::vector<std::pair<std::string, std::string>>;
 
 void install_game_modules(engine::Engine& engine, engine::ScriptContext* script, const SettingOverrides& overrides);
+// When a run of a session script ends: keeps what the next run of a
+// relaunch needs (the data folder).
+void end_game_modules(engine::Engine& engine, engine::ScriptContext& script);
 void add_game_script_commands(engine::ScriptCommands& commands);
 
 }  // namespace app

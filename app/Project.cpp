@@ -13,7 +13,17 @@ namespace app {
 
 std::filesystem::path default_content_dir() {
   if (const char* env = std::getenv("NIGHTSHIFT_CONTENT"); env && *env) return env;
-  return NIGHTSHIFT_CONTENT_DIR;
+  // Beside the executable, or one or two folders up (the build tree links
+  // build/content to the project's content), or an installed share folder.
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path dir = exe.parent_path();
+    for (const auto& candidate : {dir / "content", dir.parent_path() / "content", dir.parent_path().parent_path() / "content",
+                                  dir.parent_path() / "share" / "nightshift" / "content"})
+      if (std::filesystem::is_directory(candidate / "scenes", ec)) return candidate;
+  }
+  return "content";  // the working folder's, as a last resort (reported when it has no scenes)
 }
 
 Project::Project(const std::filesystem::path& content_dir) : content_(registry_), content_dir_(content_dir) {

@@ -7,8 +7,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/ScriptContext.h"
 #include "services/ads/AdController.h"
+#include "services/ads/AdDataRotator.h"
+#include "services/ads/AdManager.h"
+#include "services/notifications/NotificationCont.h"
+#include "services/notifications/androidnotifi.h"
+#include "services/notifications/notificationcontroller.h"
 #include "services/platform/PlatformHub.h"
+#include "services/platform/TempDataFolder.h"
+#include "services/settings/SettingsManager.h"
 #include "services/script/ServiceScriptCommands.h"
 
 namespace services {
@@ -25,12 +33,29 @@ void ensure_ad_front(engine::Engine& engine) {
 
 }  // namespace
 
-void register_services(engine::Registry& registry) { registry.add<AdController>("AdController"); }
+void register_services(engine::Registry& registry) {
+  NS_REGISTER(registry, AdController);
+  NS_REGISTER(registry, AdDataRotator);
+  NS_REGISTER(registry, AdManager);
+  NS_REGISTER(registry, SettingsManager);
+  NS_REGISTER(registry, androidnotifi);
+  NS_REGISTER(registry, notificationcontroller);
+  NS_REGISTER(registry, NotificationCont);
+}
+
+void keep_storage(engine::Engine& engine, engine::ScriptContext& script) {
+  if (auto* hub = engine.system<PlatformHub>())
+    script.storage = engine::ScriptContext::Storage{hub->data_folder(), hub->temporary_folder_holder()};
+}
 
 void install_services(engine::Engine& engine, engine::ScriptContext* script) {
   if (engine.system<PlatformHub>()) return;  // installed once per run
   PlatformHubOptions options;
   options.temporary_data_folder = script != nullptr;
+  if (script && script->storage) {
+    options.reopen_folder = script->storage->folder;
+    options.reopen_holder = std::static_pointer_cast<TempDataFolder>(script->storage->holder);
+  }
   // The simulator's seed follows the run's seed; a copy of the run's
   // generator gives it without taking a number from the game.
   std::mt19937_64 copy = engine.random().generator();

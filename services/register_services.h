@@ -17,6 +17,9 @@ void register_services(engine::Registry& registry);
 // ad front, one is made for the run (the script setting `ad_front: false`
 // turns that off).
 void install_services(engine::Engine& engine, engine::ScriptContext* script /* null outside scripts */);
+// At the end of a run of a session script: notes the run's data folder in
+// the script, so that a `relaunch` reopens the application on the same data.
+void keep_storage(engine::Engine& engine, engine::ScriptContext& script);
 // ads:, store:, notifications:, config:, ad_front: settings; the ad: step;
 // ads, setting, saved and notifications expectations (docs/session-scripts-services.md).
 void add_services_script_commands(engine::ScriptCommands& commands);

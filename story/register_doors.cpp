@@ -2,11 +2,18 @@
 #include "story/register_areas.h"
 
 #include "engine/core/Registry.h"
+#include "story/levels/DoorOptTrigger.h"
+#include "story/levels/SmartDoor.h"
+#include "story/levels/SmartOpz.h"
+#include "story/levels/SmartOpz2.h"
 
 namespace story {
 
 void register_doors(engine::Registry& registry) {
-  (void)registry;
+  NS_REGISTER(registry, SmartDoor);
+  NS_REGISTER(registry, DoorOptTrigger);
+  NS_REGISTER(registry, SmartOpz);
+  NS_REGISTER(registry, SmartOpz2);
 }
 
 }  // namespace story

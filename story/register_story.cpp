@@ -29,25 +29,25 @@ void register_story(engine::Registry& registry) {
   // Player and interaction. Interactable is abstract: it is registered so
   // that derived classes take over its fields with d.base<Interactable>(),
   // and scenes cannot place it themselves (it has no way to be made).
-  registry.add<FirstPersonController>("FirstPersonController");
-  registry.add<Interactable>("Interactable");
-  registry.add<DialogInteractable>("DialogInteractable");
-  registry.add<PlayerInteraction>("PlayerInteraction");
+  NS_REGISTER(registry, FirstPersonController);
+  NS_REGISTER(registry, Interactable);
+  NS_REGISTER(registry, DialogInteractable);
+  NS_REGISTER(registry, PlayerInteraction);
 
   // Story flow, menus and the first restaurant level.
-  registry.add<BubbleParticles>("BubbleParticles");
-  registry.add<BubbleManager>("BubbleManager");
-  registry.add<StartFinish>("StartFinish");
-  registry.add<MainMenuUiControler>("MainMenuUiControler");
-  registry.add<StartText_PressSPACEtoC>("StartText_PressSPACEtoC");
-  registry.add<EndTrigger>("EndTrigger");
-  registry.add<GoLastGame>("GoLastGame");
-  registry.add<latGameManager>("latGameManager");
-  registry.add<StartFadeOutScreenAndDestroy>("StartFadeOutScreenAndDestroy");
-  registry.add<Fps>("Fps");
-  registry.add<PauseManager>("PauseManager");
-  registry.add<TableCollider>("TableCollider");
-  registry.add<SitDownTrigger>("SitDownTrigger");
+  NS_REGISTER(registry, BubbleParticles);
+  NS_REGISTER(registry, BubbleManager);
+  NS_REGISTER(registry, StartFinish);
+  NS_REGISTER(registry, MainMenuUiControler);
+  NS_REGISTER(registry, StartText_PressSPACEtoC);
+  NS_REGISTER(registry, EndTrigger);
+  NS_REGISTER(registry, GoLastGame);
+  NS_REGISTER(registry, latGameManager);
+  NS_REGISTER(registry, StartFadeOutScreenAndDestroy);
+  NS_REGISTER(registry, Fps);
+  NS_REGISTER(registry, PauseManager);
+  NS_REGISTER(registry, TableCollider);
+  NS_REGISTER(registry, SitDownTrigger);
 
   register_props(registry);
   register_chasers(registry);

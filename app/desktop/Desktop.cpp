@@ -111,6 +111,7 @@ int play(Project& project, const PlayArgs& args) {
     stats.total += seconds_since(start);
   }
   stats.print("nightshift play");
+  win->print_pass_times();
   return 0;
 }
 
@@ -155,6 +156,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     advance(engine, args.after);
     Pixels p = win->capture(engine);
     stats.print("screenshot");
+    win->print_pass_times();
     return write_shot(p, args.out, engine.scene_name(), engine.time().clock);
   }
 
@@ -176,6 +178,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   engine::ScriptResult r = runner.run_file(args.script);
   int code = report(args.script, r);
   stats.print("screenshot");
+  win->print_pass_times();
   return code != 0 ? code : shot_code;
 }
 

@@ -5,12 +5,14 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 #include "app/desktop/AdAccess.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/GreyboxRenderer.h"
+#include "app/desktop/PostPasses.h"
 #include "app/desktop/SdlAudioOutput.h"
 #include "app/desktop/UiPainter.h"
 #include "engine/audio/AudioSystem.h"
@@ -72,6 +74,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& o) {
   ImGui_ImplOpenGL3_Init("#version 330 core");
   font_ = load_ui_font(o.content_dir);
   renderer_ = std::make_unique<GreyboxRenderer>();
+  post_ = std::make_unique<PostPasses>();
   painter_ = std::make_unique<UiPainter>(font_);
 }
 
@@ -80,6 +83,7 @@ DesktopWindow::~DesktopWindow() {
   if (color_rb_) glDeleteRenderbuffers(1, &color_rb_);
   if (depth_rb_) glDeleteRenderbuffers(1, &depth_rb_);
   painter_.reset();
+  post_.reset();
   renderer_.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
@@ -190,6 +194,8 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   return open;
 }
 
+void DesktopWindow::print_pass_times() const { post_->print_times(); }
+
 void DesktopWindow::glFinishFrame() { glFinish(); }
 
 void DesktopWindow::ensure_target(int w, int h) {
@@ -216,8 +222,15 @@ void DesktopWindow::render(engine::Engine& engine) {
   int w = std::clamp(engine.device().screen_width, 1, k_max_target);
   int h = std::clamp(engine.device().screen_height, 1, k_max_target);
   ensure_target(w, h);
+  // The 3D view at the quality's resolution, through the post-processing
+  // passes, into the frame; the UI is drawn over it at full resolution.
+  const PostSettings post = post_->read_settings(engine);
+  const int sw = std::max(1, int(std::lround(float(w) * post.quality.resolution_scale)));
+  const int sh = std::max(1, int(std::lround(float(h) * post.quality.resolution_scale)));
+  post_->begin(sw, sh);
+  renderer_->draw(engine, sw, sh, post.quality.max_lights, post_->jitter(post));
+  post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, fbo_, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  renderer_->draw(engine, w, h);
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();

@@ -25,6 +25,7 @@ class Engine;
 namespace app::desktop {
 
 class GreyboxRenderer;
+class PostPasses;
 class UiPainter;
 
 struct WindowOptions {
@@ -64,6 +65,8 @@ class DesktopWindow {
   // Where F12 writes (default: the current folder, nightshift-N.png).
   void set_screenshot_folder(std::filesystem::path dir) { shot_dir_ = std::move(dir); }
   const std::string& last_message() const { return message_; }
+  // The GPU time of each drawing pass (with NIGHTSHIFT_GPU_TIMES=1).
+  void print_pass_times() const;
 
  private:
   void ensure_target(int w, int h);
@@ -80,6 +83,7 @@ class DesktopWindow {
   SDL_GLContext gl_ = nullptr;
   bool owns_sdl_ = false;
   std::unique_ptr<GreyboxRenderer> renderer_;
+  std::unique_ptr<PostPasses> post_;
   std::unique_ptr<UiPainter> painter_;
   UiFont font_;
   AdOverlay ads_;

@@ -287,11 +287,12 @@ void GreyboxRenderer::read_settings(engine::Engine& e) {
       if (auto* c = v->get_if<engine::Color>()) fog_color_ = *c;
 }
 
-void GreyboxRenderer::gather_lights(engine::Engine& e, engine::Vec3 eye, engine::Vec3 eye_forward) {
+void GreyboxRenderer::gather_lights(engine::Engine& e, engine::Vec3 eye, engine::Vec3 eye_forward, int max_lights) {
   light_count_ = 0;
+  const int cap = max_lights < 1 ? 1 : max_lights > k_max_lights ? k_max_lights : max_lights;
   auto add = [&](engine::Vec3 p, float kind, engine::Vec3 d, float cos_half, engine::Color c, float intensity,
                  float range) {
-    if (light_count_ >= k_max_lights) return;
+    if (light_count_ >= cap) return;
     LightData& l = lights_[light_count_++];
     l = LightData{{p.x, p.y, p.z, kind}, {d.x, d.y, d.z, cos_half},
                   {c.r * intensity, c.g * intensity, c.b * intensity, range}};
@@ -308,7 +309,7 @@ void GreyboxRenderer::gather_lights(engine::Engine& e, engine::Vec3 eye, engine:
     }
 }
 
-void GreyboxRenderer::draw(engine::Engine& e, int width, int height) {
+void GreyboxRenderer::draw(engine::Engine& e, int width, int height, int max_lights, engine::Vec2 jitter) {
   drawn_ = 0;
   read_settings(e);
   glViewport(0, 0, width, height);
@@ -326,12 +327,19 @@ void GreyboxRenderer::draw(engine::Engine& e, int width, int height) {
   float aspect = float(width) / float(height);
   float near_clip = cam->near_clip > 0.01f ? cam->near_clip : 0.01f;
   float far_clip = cam->far_clip > near_clip + 1 ? cam->far_clip : near_clip + 1;
-  view_projection_ = Mat4::perspective(cam->fov, aspect, near_clip, far_clip) * Mat4::view(eye, co.rotation());
+  projection_ = Mat4::perspective(cam->fov, aspect, near_clip, far_clip);
+  view_ = Mat4::view(eye, co.rotation());
+  view_projection_ = projection_ * view_;
   has_view_ = true;
-  gather_lights(e, eye, co.forward());
+  gather_lights(e, eye, co.forward(), max_lights);
+  // The jitter moves the image by a fraction of a pixel: clip x += jitter.x * w.
+  Mat4 jittered = projection_;
+  jittered.at(0, 2) += jitter.x;
+  jittered.at(1, 2) += jitter.y;
+  const Mat4 drawn_view_proj = jittered * view_;
 
   glUseProgram(program_);
-  glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, view_projection_.m);
+  glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, drawn_view_proj.m);
   glUniform3f(u_eye_, eye.x, eye.y, eye.z);
   glUniform3f(u_fog_color_, fog_color_.r, fog_color_.g, fog_color_.b);
   glUniform1f(u_fog_density_, fog_density_);

@@ -28,14 +28,21 @@ class GreyboxRenderer {
   GreyboxRenderer(const GreyboxRenderer&) = delete;
   GreyboxRenderer& operator=(const GreyboxRenderer&) = delete;
 
-  // Draws into the current framebuffer of `width` x `height` pixels.
+  // Draws into the current framebuffer of `width` x `height` pixels, with
+  // at most `max_lights` lights (the eye's own included) and the projection
+  // shifted by `jitter` clip units (temporal anti-aliasing).
   // Without a view camera the screen is cleared to the fog colour.
-  void draw(engine::Engine& engine, int width, int height);
+  void draw(engine::Engine& engine, int width, int height, int max_lights = k_max_lights, engine::Vec2 jitter = {});
 
-  // The matrices of the last frame (for 3D texts drawn over it).
+  // The matrices of the last frame without the jitter (for 3D texts drawn
+  // over it, and the post-processing's reprojection).
   const Mat4& view_projection() const { return view_projection_; }
+  const Mat4& projection() const { return projection_; }
+  const Mat4& view() const { return view_; }
   bool has_view() const { return has_view_; }
   std::size_t drawn_last_frame() const { return drawn_; }
+
+  static constexpr int k_max_lights = 16;
 
  private:
   struct Mesh {
@@ -53,7 +60,7 @@ class GreyboxRenderer {
   static Mesh upload(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices);
   void draw_mesh(const Mesh& mesh, const Mat4& model, engine::Color color);
   void draw_shape(int kind, engine::Vec3 size, const Mat4& base, engine::Color color, float grow);
-  void gather_lights(engine::Engine& engine, engine::Vec3 eye, engine::Vec3 eye_forward);
+  void gather_lights(engine::Engine& engine, engine::Vec3 eye, engine::Vec3 eye_forward, int max_lights);
   void read_settings(engine::Engine& engine);
 
   unsigned program_ = 0;
@@ -61,7 +68,6 @@ class GreyboxRenderer {
       u_ambient_ = -1, u_light_count_ = -1, u_lights_ = -1, u_unlit_ = -1;
   Mesh cube_, sphere_, cylinder_, plane_;
 
-  static constexpr int k_max_lights = 16;
   LightData lights_[k_max_lights]{};
   int light_count_ = 0;
 
@@ -70,7 +76,7 @@ class GreyboxRenderer {
   float ambient_ = 0.09f;
   float eye_light_ = 0.35f;
 
-  Mat4 view_projection_;
+  Mat4 view_projection_, projection_, view_;
   bool has_view_ = false;
   std::size_t drawn_ = 0;
 };

@@ -55,8 +55,8 @@ int* achievement_field(int i) {
 
 void SaveLoadG::describe(engine::Describe<SaveLoadG>& d) {
   d.order(chapter::k_save_load_order)
-      .static_op("SaveData", &SaveLoadG::SaveData)
-      .static_op("LoadData", &SaveLoadG::LoadData)
+      .NS_STATIC_OP(SaveData)
+      .NS_STATIC_OP(LoadData)
       .on_reset([] {
         source_ = nullptr;
         owner_ = nullptr;

@@ -4,13 +4,14 @@
 #include "engine/core/Engine.h"
 
 void ChangeLanguage::describe(engine::Describe<ChangeLanguage>& d) {
-  d.op("aEnglish", &ChangeLanguage::aEnglish)
-      .op("aRussian", &ChangeLanguage::aRussian)
-      .op("aGerman", &ChangeLanguage::aGerman)
-      .op("aTurkish", &ChangeLanguage::aTurkish)
-      .op("aSpanish", &ChangeLanguage::aSpanish)
-      .op("aJapanese", &ChangeLanguage::aJapanese)
-      .op("BackButon", &ChangeLanguage::BackButon);
+  d.loads("main")
+      .NS_OP(aEnglish)
+      .NS_OP(aRussian)
+      .NS_OP(aGerman)
+      .NS_OP(aTurkish)
+      .NS_OP(aSpanish)
+      .NS_OP(aJapanese)
+      .NS_OP(BackButon);
 }
 
 void ChangeLanguage::choose(const char* language) {

@@ -10,14 +10,14 @@ namespace engine {
 
 void Animator::describe(Describe<Animator>& d) {
   d.scene_key("animator")
-      .field("bools", &Animator::bools)
-      .field("triggers", &Animator::triggers)
-      .field("ints", &Animator::ints)
-      .field("floats", &Animator::floats)
-      .field("clips", &Animator::clips)
-      .field("speed", &Animator::speed)
-      .op("SetTrigger", &Animator::SetTrigger)
-      .op("Play", &Animator::Play);
+      .NS_FIELD(bools)
+      .NS_FIELD(triggers)
+      .NS_FIELD(ints)
+      .NS_FIELD(floats)
+      .NS_FIELD(clips)
+      .NS_FIELD(speed)
+      .NS_OP(SetTrigger)
+      .NS_OP(Play);
 }
 
 Animator::Parameter* Animator::find(std::string_view name) {

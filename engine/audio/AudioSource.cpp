@@ -10,25 +10,25 @@ namespace engine {
 
 void AudioSource::describe(Describe<AudioSource>& d) {
   d.scene_key("audio")
-      .field("clip", &AudioSource::clip)
+      .NS_FIELD(clip)
       .field_fn<float>("volume", [](AudioSource& s, const float& v) { s.set_volume(v); },
                        [](const AudioSource& s) { return s.volume(); })
-      .field("pitch", &AudioSource::pitch)
-      .field("mute", &AudioSource::mute)
-      .field("loop", &AudioSource::loop)
-      .field("play_on_load", &AudioSource::play_on_load)
-      .field("length", &AudioSource::length)
-      .field("rate", &AudioSource::rate)
-      .field("destroy_when_done", &AudioSource::destroy_when_done)
+      .NS_FIELD(pitch)
+      .NS_FIELD(mute)
+      .NS_FIELD(loop)
+      .NS_FIELD(play_on_load)
+      .NS_FIELD(length)
+      .NS_FIELD(rate)
+      .NS_FIELD(destroy_when_done)
       .field_fn<bool>("playing", [](AudioSource& s, const bool& on) { on ? s.play() : s.stop(); },
                       [](const AudioSource& s) { return s.playing(); }, false)
       .field_fn<bool>("paused", [](AudioSource& s, const bool& on) { on ? s.pause() : s.resume(); },
                       [](const AudioSource& s) { return s.paused(); }, false)
-      .op("Play", &AudioSource::Play)
-      .op("Stop", &AudioSource::Stop)
-      .op("Pause", &AudioSource::Pause)
-      .op("UnPause", &AudioSource::UnPause)
-      .op("PlayDelayed", &AudioSource::PlayDelayed);
+      .NS_OP(Play)
+      .NS_OP(Stop)
+      .NS_OP(Pause)
+      .NS_OP(UnPause)
+      .NS_OP(PlayDelayed);
 }
 
 AudioSystem* AudioSource::system() const { return engine().system<AudioSystem>(); }

@@ -287,6 +287,18 @@ class ContentParser {
     }
   }
 
+  // Every field the class marks required is set, and not to nothing.
+  void required_fields(const YAML::Node& at, const ClassInfo& cls, const ComponentDesc& cd) {
+    for (auto& f : cls.fields) {
+      if (!f.required) continue;
+      bool set = false;
+      for (auto& fs : cd.fields)
+        if (fs.field == &f && !fs.value.is_none()) set = true;
+      if (!set)
+        fail(at, cls.name + "." + f.name + " is required and unset: expected " + f.type.describe(&reg_));
+    }
+  }
+
   std::string known_fields(const ClassInfo& cls) {
     std::string s;
     for (auto& f : cls.fields)
@@ -325,6 +337,7 @@ class ContentParser {
           fail(it->first, "unknown key \"" + key + "\" of a behaviour (expected fields or enabled)");
         }
       }
+      required_fields(n["fields"] ? n["fields"] : n["behaviour"], *cls, cd);
       od.components.push_back(std::move(cd));
       return;
     }
@@ -738,6 +751,7 @@ void Content::load_scenes(const std::filesystem::path& dir) {
 }
 
 void Content::load_folder(const std::filesystem::path& root) {
+  if (root_.empty()) root_ = root;
   load_templates(root / "templates");
   load_scenes(root / "scenes");
 }

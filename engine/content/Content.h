@@ -73,6 +73,10 @@ class Content {
   // Reads `root`/templates and then `root`/scenes (every *.yaml, recursively).
   // Errors are collected; a file with errors is left out.
   void load_folder(const std::filesystem::path& root);
+  // The content folder given to load_folder (its config/ holds the clips and
+  // settings); empty when content came only from files or text.
+  const std::filesystem::path& root() const { return root_; }
+  void set_root(const std::filesystem::path& root) { root_ = root; }
   void load_templates(const std::filesystem::path& dir);
   void load_scenes(const std::filesystem::path& dir);
   bool load_scene_file(const std::filesystem::path& file);
@@ -96,6 +100,7 @@ class Content {
   Component* probe(const ClassInfo& cls) const;
 
  private:
+  std::filesystem::path root_;
   friend class ContentParser;
   const Registry& registry_;
   std::vector<ContentError> errors_;

@@ -45,6 +45,9 @@ std::vector<ContentError> validate_content(const Content& content, const Validat
       for (auto& t : u.cls->looks_up_tags)
         if (!tags.count(t) && reported.insert(u.cls->name + "#" + t).second)
           errors.emplace_back(file, u.line, u.cls->name + " looks up an object tagged \"" + t + "\", which " + where + " lacks");
+      for (auto& sc : u.cls->loads_scenes)
+        if (!content.scene(sc) && reported.insert(u.cls->name + ">" + sc).second)
+          errors.emplace_back(file, u.line, u.cls->name + " loads the scene \"" + sc + "\", which does not exist");
       for (auto& p : u.cls->spawns_templates)
         if (!content.find_template(p) && reported.insert(u.cls->name + "@" + p).second)
           errors.emplace_back(file, u.line, u.cls->name + " spawns the template \"" + p + "\", which does not exist");

@@ -5,10 +5,10 @@
 // operations and its class-wide records:
 //
 //   static void describe(engine::Describe<Door>& d) {
-//     d.field("speed", &Door::speed)
-//      .state("isOpen", &Door::isOpen)
-//      .op("Open", &Door::Open)
-//      .record("Opened", &Door::Opened, 0);
+//     d.NS_FIELD(speed)
+//      .NS_STATE(isOpen)
+//      .NS_OP(Open)
+//      .NS_RECORD(Opened);
 //   }
 //
 // Scene files, button bindings, animation events, delayed calls and session

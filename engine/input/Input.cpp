@@ -21,6 +21,12 @@ bool Input::any_key() const {
   return false;
 }
 
+bool Input::any_key_other_than(Key k) const {
+  for (std::size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i].held && i != idx(k)) return true;
+  return false;
+}
+
 bool Input::any_key_pressed() const {
   for (auto& k : keys_)
     if (k.pressed) return true;

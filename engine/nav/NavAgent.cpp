@@ -34,19 +34,19 @@ NavAgent::~NavAgent() {
 
 void NavAgent::describe(Describe<NavAgent>& d) {
   d.scene_key("nav_agent")
-      .field("speed", &NavAgent::speed)
-      .field("acceleration", &NavAgent::acceleration)
-      .field("angular_speed", &NavAgent::angular_speed)
-      .field("stopping_distance", &NavAgent::stopping_distance)
-      .field("base_offset", &NavAgent::base_offset)
-      .field("auto_braking", &NavAgent::auto_braking)
+      .NS_FIELD(speed)
+      .NS_FIELD(acceleration)
+      .NS_FIELD(angular_speed)
+      .NS_FIELD(stopping_distance)
+      .NS_FIELD(base_offset)
+      .NS_FIELD(auto_braking)
       .state("destination", &NavAgent::destination_)
       .state("remaining", &NavAgent::remaining_)
       .state("stopped", &NavAgent::stopped_)
       .state("has_path", &NavAgent::has_path_)
-      .op("stop", &NavAgent::stop)
-      .op("resume", &NavAgent::resume)
-      .op("reset_path", &NavAgent::reset_path);
+      .NS_OP(stop)
+      .NS_OP(resume)
+      .NS_OP(reset_path);
 }
 
 void NavAgent::on_enable() {

@@ -14,8 +14,8 @@ Camera::~Camera() {
 
 void Camera::describe(Describe<Camera>& d) {
   d.scene_key("camera")
-      .field("fov", &Camera::fov)
-      .field("depth", &Camera::depth)
+      .NS_FIELD(fov)
+      .NS_FIELD(depth)
       .field("near", &Camera::near_clip)
       .field("far", &Camera::far_clip);
 }

@@ -61,11 +61,11 @@ CharacterMover::~CharacterMover() = default;
 
 void CharacterMover::describe(Describe<CharacterMover>& d) {
   d.scene_key("mover")
-      .field("height", &CharacterMover::height)
-      .field("radius", &CharacterMover::radius)
-      .field("center", &CharacterMover::center)
-      .field("slope_limit", &CharacterMover::slope_limit)
-      .field("skin", &CharacterMover::skin)
+      .NS_FIELD(height)
+      .NS_FIELD(radius)
+      .NS_FIELD(center)
+      .NS_FIELD(slope_limit)
+      .NS_FIELD(skin)
       .field("collider", &CharacterMover::collider_enabled)
       .state("grounded", &CharacterMover::grounded_);
 }

@@ -27,12 +27,12 @@ void Collider::describe(Describe<Collider>& d) {
                        [](const Collider& c) { return c.radius; })
       .field_fn<Vec2>("capsule", [](Collider& c, const Vec2& v) { c.set_capsule(v.x, v.y); },
                       [](const Collider& c) { return Vec2{c.radius, c.height}; })
-      .field("size", &Collider::size)
-      .field("radius", &Collider::radius)
-      .field("height", &Collider::height)
-      .field("center", &Collider::center)
-      .field("trigger", &Collider::trigger)
-      .field("navmesh", &Collider::navmesh);
+      .NS_FIELD(size)
+      .NS_FIELD(radius)
+      .NS_FIELD(height)
+      .NS_FIELD(center)
+      .NS_FIELD(trigger)
+      .NS_FIELD(navmesh);
 }
 
 Collider::Params Collider::params() const {

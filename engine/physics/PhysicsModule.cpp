@@ -13,11 +13,11 @@
 namespace engine {
 
 void register_physics_module(Registry& registry) {
-  registry.add<Collider>("Collider");
-  registry.add<RigidBody>("RigidBody");
-  registry.add<CharacterMover>("CharacterMover");
-  registry.add<Camera>("Camera");
-  registry.add<NavAgent>("NavAgent");
+  NS_REGISTER(registry, Collider);
+  NS_REGISTER(registry, RigidBody);
+  NS_REGISTER(registry, CharacterMover);
+  NS_REGISTER(registry, Camera);
+  NS_REGISTER(registry, NavAgent);
 }
 
 void install_physics_module(Engine& engine) {

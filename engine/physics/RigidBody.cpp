@@ -15,11 +15,11 @@ RigidBody::~RigidBody() {
 
 void RigidBody::describe(Describe<RigidBody>& d) {
   d.scene_key("rigidbody")
-      .field("mass", &RigidBody::mass)
-      .field("kinematic", &RigidBody::kinematic)
-      .field("gravity", &RigidBody::gravity)
-      .field("drag", &RigidBody::drag)
-      .field("angular_drag", &RigidBody::angular_drag);
+      .NS_FIELD(mass)
+      .NS_FIELD(kinematic)
+      .NS_FIELD(gravity)
+      .NS_FIELD(drag)
+      .NS_FIELD(angular_drag);
 }
 
 void RigidBody::add_force(Vec3 force) {

@@ -10,7 +10,7 @@ void AimConstraint::set_weight(float w) { weight_ = std::isnan(w) ? 0.f : clamp0
 
 void AimConstraint::describe(Describe<AimConstraint>& d) {
   d.scene_key("aim_constraint")
-      .field("target", &AimConstraint::target)
+      .NS_FIELD(target)
       .field_fn<float>("weight", [](AimConstraint& a, const float& w) { a.set_weight(w); },
                        [](const AimConstraint& a) { return a.weight(); });
 }

@@ -34,11 +34,11 @@ Value FieldTraits<LightKind>::get(const LightKind& f) {
 
 void Light::describe(Describe<Light>& d) {
   d.scene_key("light")
-      .field("color", &Light::color)
-      .field("intensity", &Light::intensity)
-      .field("range", &Light::range)
-      .field("spot_angle", &Light::spot_angle)
-      .field("kind", &Light::kind);
+      .NS_FIELD(color)
+      .NS_FIELD(intensity)
+      .NS_FIELD(range)
+      .NS_FIELD(spot_angle)
+      .NS_FIELD(kind);
 }
 
 void Light::on_enable() {

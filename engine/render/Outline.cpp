@@ -7,8 +7,8 @@ namespace engine {
 
 void Outline::describe(Describe<Outline>& d) {
   d.scene_key("outline")
-      .field("color", &Outline::color)
-      .field("width", &Outline::width)
+      .NS_FIELD(color)
+      .NS_FIELD(width)
       .field_fn<bool>("on", [](Outline& o, const bool& v) { o.set_enabled(v); },
                       [](const Outline& o) { return o.on(); }, false);
 }

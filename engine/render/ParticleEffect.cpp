@@ -10,19 +10,19 @@ namespace engine {
 
 void ParticleEffect::describe(Describe<ParticleEffect>& d) {
   d.scene_key("particles")
-      .field("looping", &ParticleEffect::looping)
-      .field("duration", &ParticleEffect::duration)
-      .field("start_speed", &ParticleEffect::start_speed)
-      .field("start_size_min", &ParticleEffect::start_size_min)
-      .field("start_size_max", &ParticleEffect::start_size_max)
-      .field("emission_rate", &ParticleEffect::emission_rate)
-      .field("play_on_load", &ParticleEffect::play_on_load)
+      .NS_FIELD(looping)
+      .NS_FIELD(duration)
+      .NS_FIELD(start_speed)
+      .NS_FIELD(start_size_min)
+      .NS_FIELD(start_size_max)
+      .NS_FIELD(emission_rate)
+      .NS_FIELD(play_on_load)
       .field_fn<bool>("playing", [](ParticleEffect& p, const bool& on) { on ? p.play() : p.stop(); },
                       [](const ParticleEffect& p) { return p.playing(); }, false)
       .field_fn<float>("emitted", [](ParticleEffect&, const float&) {},
                        [](const ParticleEffect& p) { return float(p.emitted()); }, false)
-      .op("Play", &ParticleEffect::Play)
-      .op("Stop", &ParticleEffect::Stop);
+      .NS_OP(Play)
+      .NS_OP(Stop);
 }
 
 void ParticleEffect::set_start_size(float min_size, float max_size) {

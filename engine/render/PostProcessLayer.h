@@ -33,7 +33,7 @@ class PostProcessLayer : public Component {
   AntiAliasing anti_aliasing = AntiAliasing::None;
 
   static void describe(Describe<PostProcessLayer>& d) {
-    d.scene_key("post_layer").field("anti_aliasing", &PostProcessLayer::anti_aliasing);
+    d.scene_key("post_layer").NS_FIELD(anti_aliasing);
   }
 };
 

@@ -13,8 +13,8 @@ class PostProcessVolume : public Component {
 
   static void describe(Describe<PostProcessVolume>& d) {
     d.scene_key("post_volume")
-        .field("motion_blur", &PostProcessVolume::motion_blur)
-        .field("ambient_occlusion", &PostProcessVolume::ambient_occlusion);
+        .NS_FIELD(motion_blur)
+        .NS_FIELD(ambient_occlusion);
   }
 };
 

@@ -15,7 +15,7 @@ void Renderer::describe(Describe<Renderer>& d) {
                       [](const Renderer& r) { return r.kind == ShapeKind::Capsule ? Vec2{r.size.x, r.size.y} : Vec2{}; })
       .field_fn<Vec2>("plane", [](Renderer& r, const Vec2& v) { r.set_plane(v.x, v.y); },
                       [](const Renderer& r) { return r.kind == ShapeKind::Plane ? Vec2{r.size.x, r.size.z} : Vec2{}; })
-      .field("color", &Renderer::color);
+      .NS_FIELD(color);
 }
 
 const char* Renderer::kind_name() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/content/Content.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -39,28 +40,28 @@
 namespace engine {
 
 void register_presentation_module(Registry& r) {
-  r.add<Animator>("Animator");
-  r.add<AudioSource>("AudioSource");
-  r.add<Renderer>("Renderer");
-  r.add<Shape>("Shape");
-  r.add<Light>("Light");
-  r.add<ParticleEffect>("ParticleEffect");
-  r.add<Outline>("Outline");
-  r.add<AimConstraint>("AimConstraint");
-  r.add<PostProcessVolume>("PostProcessVolume");
-  r.add<PostProcessLayer>("PostProcessLayer");
-  r.add<Canvas>("Canvas");
-  r.add<RectPlacement>("RectPlacement");
-  r.add<PanelGroup>("PanelGroup");
-  r.add<Text>("Text");
-  r.add<Image>("Image");
-  r.add<Button>("Button");
-  r.add<Slider>("Slider");
-  r.add<Toggle>("Toggle");
-  r.add<Dropdown>("Dropdown");
-  r.add<Joystick>("Joystick");
-  r.add<ScreenButton>("ScreenButton");
-  r.add<TextMesh>("TextMesh");
+  NS_REGISTER(r, Animator);
+  NS_REGISTER(r, AudioSource);
+  NS_REGISTER(r, Renderer);
+  NS_REGISTER(r, Shape);
+  NS_REGISTER(r, Light);
+  NS_REGISTER(r, ParticleEffect);
+  NS_REGISTER(r, Outline);
+  NS_REGISTER(r, AimConstraint);
+  NS_REGISTER(r, PostProcessVolume);
+  NS_REGISTER(r, PostProcessLayer);
+  NS_REGISTER(r, Canvas);
+  NS_REGISTER(r, RectPlacement);
+  NS_REGISTER(r, PanelGroup);
+  NS_REGISTER(r, Text);
+  NS_REGISTER(r, Image);
+  NS_REGISTER(r, Button);
+  NS_REGISTER(r, Slider);
+  NS_REGISTER(r, Toggle);
+  NS_REGISTER(r, Dropdown);
+  NS_REGISTER(r, Joystick);
+  NS_REGISTER(r, ScreenButton);
+  NS_REGISTER(r, TextMesh);
 }
 
 void install_presentation_module(Engine& engine) {
@@ -73,17 +74,16 @@ void install_presentation_module(Engine& engine) {
   engine.add_system(std::make_unique<RenderSystem>());
   engine.add_system(std::make_unique<QualitySettings>());
   engine.add_system(std::make_unique<Overlay>());
-#ifdef NIGHTSHIFT_CONTENT_DIR
-  std::filesystem::path clips = std::filesystem::path(NIGHTSHIFT_CONTENT_DIR) / "config" / "clips.yaml";
-  std::error_code ec;
-  if (std::filesystem::exists(clips, ec)) {
-    std::vector<ContentError> errors;
-    audio.clips().load_file(clips, errors);
-    for (auto& e : errors) engine.log().error(e.what());
+  // Clip lengths and sample rates come with the run's content.
+  if (engine.content() && !engine.content()->root().empty()) {
+    std::filesystem::path clips = engine.content()->root() / "config" / "clips.yaml";
+    std::error_code ec;
+    if (std::filesystem::exists(clips, ec)) {
+      std::vector<ContentError> errors;
+      audio.clips().load_file(clips, errors);
+      for (auto& e : errors) engine.log().error(e.what());
+    }
   }
-#else
-  (void)audio;
-#endif
 }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 // beside the components it drives.
 #include <yaml-cpp/yaml.h>
 
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -51,9 +54,33 @@ class ScriptContext {
   [[noreturn]] virtual void error(const YAML::Node& at, const std::string& message) = 0;
   // Converts a YAML value to a Value (numbers, bools, strings, lists of 3 as vectors).
   virtual Value value_of(const YAML::Node& n) = 0;
-  // Shared state between handlers of one run, by name (e.g. a services hub).
-  std::unordered_map<std::string, void*> services;
+  // What a `relaunch` step keeps from one run of the application to the
+  // next: the device's storage (the data folder, and whatever keeps a
+  // temporary one alive). The services fill it in when a run ends and read
+  // it when the next one starts.
+  struct Storage {
+    std::filesystem::path folder;
+    std::shared_ptr<void> holder;
+  };
+  std::optional<Storage> storage;
+  // How many times the script has relaunched the application.
+  int relaunches = 0;
 };
+
+// Refuses a map argument holding a key outside `allowed`: a misspelt
+// argument is a script error, not a silent default.
+inline void only_keys(ScriptContext& ctx, const YAML::Node& args, std::initializer_list<const char*> allowed) {
+  if (!args.IsMap()) return;
+  for (auto it = args.begin(); it != args.end(); ++it) {
+    const std::string k = it->first.IsScalar() ? it->first.Scalar() : std::string();
+    bool ok = false;
+    for (const char* a : allowed) ok = ok || k == a;
+    if (ok) continue;
+    std::string list;
+    for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
+    ctx.error(it->first, "unknown key \"" + k + "\" (expected " + list + ")");
+  }
+}
 
 // A step does its work and may run frames through ctx.advance().
 using StepHandler = std::function<void(ScriptContext& ctx, const YAML::Node& args)>;

@@ -171,8 +171,11 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       }
     }
     eo.echo_log = options_.echo_log;
-    engine_ = std::make_unique<Engine>(registry_, &content_, eo);
-    if (options_.setup) options_.setup(*engine_, *this);
+    engine_options_ = eo;
+    // The script's settings, applied to each run of the application: a
+    // relaunch opens the same device with the same services, but keeps the
+    // stored data (so `store:` is not applied again).
+    apply_settings_.clear();
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       std::string key = str(it->first);
       if (key == "seed" || key == "step" || key == "start" || key == "scenes" || key == "steps" ||
@@ -181,39 +184,43 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       const YAML::Node v = it->second;
       if (key == "device") {
         if (!v.IsMap()) error(v, "device: expected a map");
-        Device& d = engine_->device();
-        for (auto f = v.begin(); f != v.end(); ++f) {
-          std::string k = str(f->first);
-          if (k == "language") d.language = str(f->second);
-          else if (k == "online") d.online = f->second.as<bool>(true);
-          else if (k == "screen") {
-            if (!f->second.IsSequence() || f->second.size() != 2) error(f->second, "screen: expected [width, height]");
-            d.screen_width = f->second[0].as<int>(1920);
-            d.screen_height = f->second[1].as<int>(1080);
-          } else if (k == "version") d.version = str(f->second);
-          else if (k == "package") d.package_id = str(f->second);
-          else error(f->first, "unknown device setting \"" + k + "\" (expected language, online, screen, version, package)");
-        }
+        apply_settings_.push_back([this, v] {
+          Device& d = engine_->device();
+          for (auto f = v.begin(); f != v.end(); ++f) {
+            std::string k = str(f->first);
+            if (k == "language") d.language = str(f->second);
+            else if (k == "online") d.online = f->second.as<bool>(true);
+            else if (k == "screen") {
+              if (!f->second.IsSequence() || f->second.size() != 2) error(f->second, "screen: expected [width, height]");
+              d.screen_width = f->second[0].as<int>(1920);
+              d.screen_height = f->second[1].as<int>(1080);
+            } else if (k == "version") d.version = str(f->second);
+            else if (k == "package") d.package_id = str(f->second);
+            else error(f->first, "unknown device setting \"" + k + "\" (expected language, online, screen, version, package)");
+          }
+        });
         continue;
       }
       const SettingHandler* h = commands_.setting(key);
       if (!h) error(it->first, "unknown script key \"" + key + "\" (expected start, seed, step, device, scenes, steps or a service setting)");
-      (*h)(*this, v);
+      bool first_run_only = key == "store";
+      apply_settings_.push_back([this, h, v, first_run_only] {
+        if (!first_run_only || relaunches == 0) (*h)(*this, v);
+      });
     }
     if (!options_.start_override.empty()) start = options_.start_override;
     if (start.empty()) error(doc, "no start scene: name one with start:");
     if (!content_.scene(start)) error(doc["start"] ? doc["start"] : doc, "no scene named \"" + start + "\"");
-    errors_at_start_ = engine_->log().error_count();
-    engine_->load_scene_now(start);
-    if (options_.after_start) options_.after_start(*engine_, *this);
-    log_cursor_ = 0;
+    start_ = start;
+    start_run(start);
     if (doc["steps"]) run_steps(doc["steps"]);
-    result.frames = engine_->time().frame;
+    result.frames = frames_before_ + engine_->time().frame;
     result.game_time = engine_->time().clock;
     bool allow_errors = doc["allow_errors"] && doc["allow_errors"].as<bool>(false);
-    if (!allow_errors && engine_->log().error_count() > errors_at_start_) {
+    if (!allow_errors && (errors_before_ > 0 || engine_->log().error_count() > errors_at_start_)) {
       // The game reported content errors while it ran (unknown scene, missing template, ...).
-      std::string first;
+      std::string first = first_error_;
+      if (first.empty())
       for (auto& l : engine_->log().lines())
         if (l.rfind("error: ", 0) == 0) {
           first = l;
@@ -233,11 +240,50 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     result.message = ContentError::format(file_, e.mark.line + 1, e.msg);
   }
   if (engine_) {
-    result.frames = engine_->time().frame;
+    result.frames = frames_before_ + engine_->time().frame;
     result.game_time = engine_->time().clock;
     if (options_.teardown) options_.teardown(*engine_, *this);
   }
   return result;
+}
+
+void ScriptRunner::start_run(const std::string& scene) {
+  engine_ = std::make_unique<Engine>(registry_, &content_, engine_options_);
+  if (options_.setup) options_.setup(*engine_, *this);
+  for (auto& apply : apply_settings_) apply();
+  errors_at_start_ = engine_->log().error_count();
+  engine_->load_scene_now(scene);
+  if (options_.after_start) options_.after_start(*engine_, *this);
+  log_cursor_ = 0;
+}
+
+void ScriptRunner::relaunch(const YAML::Node& args) {
+  std::string scene = start_;
+  if (args && args.IsMap()) {
+    for (auto it = args.begin(); it != args.end(); ++it)
+      if (str(it->first) != "scene") error(it->first, "relaunch: unknown key \"" + str(it->first) + "\" (expected scene)");
+    if (args["scene"]) scene = str(args["scene"]);
+  } else if (args && !args.IsNull() && !(args.IsScalar() && args.Scalar().empty())) {
+    error(args, "relaunch: expected nothing or {scene: Name}");
+  }
+  if (!content_.scene(scene)) error(args, "relaunch: no scene named \"" + scene + "\"");
+  // The application closes: what its services keep is noted, then the run
+  // ends (its errors still count), and a new one starts on the same data.
+  if (engine_->log().error_count() > errors_at_start_) {
+    errors_before_ += engine_->log().error_count() - errors_at_start_;
+    if (first_error_.empty())
+      for (auto& l : engine_->log().lines())
+        if (l.rfind("error: ", 0) == 0) {
+          first_error_ = l;
+          break;
+        }
+  }
+  if (options_.teardown) options_.teardown(*engine_, *this);
+  std::uint64_t frames = engine_->time().frame;
+  engine_.reset();
+  ++relaunches;
+  frames_before_ += frames;
+  start_run(scene);
 }
 
 void ScriptRunner::run_steps(const YAML::Node& steps) {
@@ -249,7 +295,13 @@ void ScriptRunner::run_step(const YAML::Node& step) {
   if (!step.IsMap() || step.size() == 0) error(step, "a step: expected a map such as {wait: 1}");
   auto it = step.begin();
   std::string name = str(it->first);
+  if (step.size() != 1) {
+    auto second = std::next(step.begin());
+    error(second->first, "a step does one thing: \"" + str(second->first) + "\" beside \"" + name +
+                             "\" (write it as a step of its own, or as an argument inside \"" + name + "\")");
+  }
   if (name == "expect") return run_expect(it->second);
+  if (name == "relaunch") return relaunch(it->second);
   const StepHandler* h = commands_.step(name);
   if (!h) h = builtin_.step(name);
   if (!h) error(it->first, "unknown step \"" + name + "\"");
@@ -344,11 +396,14 @@ void ScriptRunner::add_builtin_commands() {
   b.add_step("key", [](ScriptContext& ctx, const YAML::Node& a) {
     Input& in = ctx.engine().input();
     if (!a.IsMap()) ctx.error(a, "key: expected {press: K}, {release: K}, {tap: K} or {hold: K, for: S}");
+    only_keys(ctx, a, {"press", "release", "tap", "hold", "for", "frames"});
     if (a["press"]) {
       in.press(key_arg(ctx, a["press"]));
       ctx.advance(1);
     } else if (a["release"]) {
-      in.release(key_arg(ctx, a["release"]));
+      Key k = key_arg(ctx, a["release"]);
+      if (!in.key(k)) ctx.error(a["release"], "key: release of " + str(a["release"]) + ", which is not held (press it first)");
+      in.release(k);
       ctx.advance(1);
     } else if (a["tap"]) {
       in.tap(key_arg(ctx, a["tap"]));
@@ -389,18 +444,23 @@ void ScriptRunner::add_builtin_commands() {
       ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
   };
   b.add_step("press", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
+    only_keys(ctx, a, {"at", "for", "frames"});
     pointer_at(ctx, a);
     if (a.IsScalar() && a.Scalar() != "pointer") ctx.engine().input().press(key_arg(ctx, a));
     else ctx.engine().input().press(Key::Mouse0);
     ctx.advance(std::max(1, duration_frames(ctx, a, 1)));
   });
   b.add_step("release", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
+    Key k = a.IsScalar() && a.Scalar() != "pointer" ? key_arg(ctx, a) : Key::Mouse0;
+    if (!ctx.engine().input().key(k))
+      ctx.error(a, "release: the " + (k == Key::Mouse0 ? std::string("pointer") : str(a)) +
+                       " is not held (a press step comes first; for a press and release use tap or hold)");
     pointer_at(ctx, a);
-    if (a.IsScalar() && a.Scalar() != "pointer") ctx.engine().input().release(key_arg(ctx, a));
-    else ctx.engine().input().release(Key::Mouse0);
+    ctx.engine().input().release(k);
     ctx.advance(1);
   });
   b.add_step("hold", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
+    only_keys(ctx, a, {"at", "for", "frames", "key"});
     pointer_at(ctx, a);
     Key k = Key::Mouse0;
     if (a.IsMap() && a["key"]) k = key_arg(ctx, a["key"]);
@@ -419,6 +479,7 @@ void ScriptRunner::add_builtin_commands() {
   // presses and drags anywhere on the screen, for a while.
   b.add_step("monkey", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n}");
+    only_keys(ctx, a, {"for", "seed"});
     int frames = ctx.frames_for(a["for"].as<double>(0));
     std::mt19937 rng(a["seed"] ? a["seed"].as<unsigned>(1) : 1u);
     Input& in = ctx.engine().input();
@@ -451,6 +512,7 @@ void ScriptRunner::add_builtin_commands() {
   });
   b.add_step("call", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["op"]) ctx.error(a, "call: expected {behaviour|object: ..., op: Name, arg: value}");
+    only_keys(ctx, a, {"behaviour", "object", "component", "op", "arg"});
     std::string op = str(a["op"]);
     Value arg = a["arg"] ? ctx.value_of(a["arg"]) : Value();
     if (!a["behaviour"] && !a["object"] && !a["component"]) {
@@ -466,6 +528,7 @@ void ScriptRunner::add_builtin_commands() {
   });
   b.add_step("set", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["value"]) ctx.error(a, "set: expected {static: Class.Field, value: v} or {behaviour: ..., field: name, value: v}");
+    only_keys(ctx, a, {"static", "value", "behaviour", "object", "component", "field"});
     Value v = ctx.value_of(a["value"]);
     if (a["static"]) {
       std::string name = str(a["static"]);
@@ -514,6 +577,7 @@ void ScriptRunner::add_builtin_commands() {
   });
   b.add_expectation("field", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (!a.IsMap() || !a["name"]) ctx.error(a, "field: expected {behaviour|object: ..., name: field, equals: v}");
+    only_keys(ctx, a, {"behaviour", "object", "component", "name", "equals", "above", "below", "tolerance"});
     Component& c = component_arg(ctx, a);
     std::string fname = str(a["name"]);
     const FieldInfo* f = field_of(c, fname);
@@ -527,6 +591,7 @@ void ScriptRunner::add_builtin_commands() {
   });
   b.add_expectation("static", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (!a.IsMap() || !a["name"]) ctx.error(a, "static: expected {name: Class.Field, equals: v}");
+    only_keys(ctx, a, {"name", "equals", "above", "below", "tolerance"});
     std::string name = str(a["name"]);
     const RecordInfo* r = ctx.engine().registry().record(name);
     if (!r) ctx.error(a["name"], "no class-wide field \"" + name + "\"");

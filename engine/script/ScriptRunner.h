@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/script/ScriptContext.h"
 
 namespace engine {
@@ -66,6 +67,9 @@ class ScriptRunner final : public ScriptContext {
   void run_expect(const YAML::Node& args);
   std::optional<std::string> check(const YAML::Node& args);
   void add_builtin_commands();
+  // Makes a new application run on the script's settings and loads `scene`.
+  void start_run(const std::string& scene);
+  void relaunch(const YAML::Node& args);
 
   const Registry& registry_;
   Content& content_;
@@ -78,6 +82,12 @@ class ScriptRunner final : public ScriptContext {
   float step_ = 1.0f / 60.0f;
   std::size_t log_cursor_ = 0;
   std::size_t errors_at_start_ = 0;
+  std::size_t errors_before_ = 0;
+  std::uint64_t frames_before_ = 0;
+  std::string first_error_;  // frames of earlier runs of a relaunching script  // errors logged by earlier runs of a relaunching script
+  EngineOptions engine_options_;
+  std::string start_;
+  std::vector<std::function<void()>> apply_settings_;  // the script's top-level settings, per run
 };
 
 }  // namespace engine

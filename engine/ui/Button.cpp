@@ -7,10 +7,10 @@ namespace engine {
 
 void Button::describe(Describe<Button>& d) {
   d.scene_key("button")
-      .field("on_click", &Button::on_click)
-      .field("interactable", &Button::interactable)
-      .field("raycast_target", &Button::raycast_target)
-      .op("Click", &Button::Click);
+      .NS_FIELD(on_click)
+      .NS_FIELD(interactable)
+      .NS_FIELD(raycast_target)
+      .NS_OP(Click);
 }
 
 void Button::on_create() {

@@ -22,9 +22,9 @@ class Canvas : public Component {
 
   static void describe(Describe<Canvas>& d) {
     d.scene_key("canvas")
-        .field("reference_resolution", &Canvas::reference_resolution)
-        .field("match", &Canvas::match)
-        .field("sort_order", &Canvas::sort_order);
+        .NS_FIELD(reference_resolution)
+        .NS_FIELD(match)
+        .NS_FIELD(sort_order);
   }
 };
 

@@ -11,9 +11,9 @@ void Dropdown::describe(Describe<Dropdown>& d) {
                                           [](const Dropdown& dd) { return dd.options_; })
       .field_fn<int>("value", [](Dropdown& dd, const int& v) { dd.set_value(v); },
                      [](const Dropdown& dd) { return dd.value_; })
-      .field("on_change", &Dropdown::on_change)
-      .field("interactable", &Dropdown::interactable)
-      .field("raycast_target", &Dropdown::raycast_target);
+      .NS_FIELD(on_change)
+      .NS_FIELD(interactable)
+      .NS_FIELD(raycast_target);
 }
 
 int Dropdown::fit(int v) const {

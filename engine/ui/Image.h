@@ -16,9 +16,9 @@ class Image : public UIElement {
 
   static void describe(Describe<Image>& d) {
     d.scene_key("image")
-        .field("sprite", &Image::sprite)
-        .field("color", &Image::color)
-        .field("raycast_target", &Image::raycast_target);
+        .NS_FIELD(sprite)
+        .NS_FIELD(color)
+        .NS_FIELD(raycast_target);
   }
 };
 

@@ -7,10 +7,10 @@ namespace engine {
 
 void Joystick::describe(Describe<Joystick>& d) {
   d.scene_key("joystick")
-      .field("horizontal_axis", &Joystick::horizontal_axis)
-      .field("vertical_axis", &Joystick::vertical_axis)
-      .field("radius", &Joystick::radius)
-      .field("interactable", &Joystick::interactable)
+      .NS_FIELD(horizontal_axis)
+      .NS_FIELD(vertical_axis)
+      .NS_FIELD(radius)
+      .NS_FIELD(interactable)
       .field_fn<Vec2>("value", [](Joystick& j, const Vec2& v) { j.write(v); }, [](const Joystick& j) { return j.value(); }, false);
 }
 

@@ -11,8 +11,8 @@ void PanelGroup::describe(Describe<PanelGroup>& d) {
   d.scene_key("panel_group")
       .field_fn<float>("alpha", [](PanelGroup& g, const float& a) { g.set_alpha(a); },
                        [](const PanelGroup& g) { return g.alpha(); })
-      .field("interactable", &PanelGroup::interactable)
-      .field("blocks_raycasts", &PanelGroup::blocks_raycasts);
+      .NS_FIELD(interactable)
+      .NS_FIELD(blocks_raycasts);
 }
 
 void PanelGroup::set_alpha(float a) { alpha_ = std::isnan(a) ? 0.f : clamp01(a); }

@@ -25,11 +25,11 @@ void RectPlacement::describe(Describe<RectPlacement>& d) {
   d.scene_key("rect")
       .field_fn<AnchorName>("anchor", [](RectPlacement& r, const AnchorName& n) { r.set_anchor(n.name); },
                             [](const RectPlacement& r) { return AnchorName{r.anchor_name()}; })
-      .field("anchor_min", &RectPlacement::anchor_min)
-      .field("anchor_max", &RectPlacement::anchor_max)
-      .field("pivot", &RectPlacement::pivot)
-      .field("position", &RectPlacement::position)
-      .field("size", &RectPlacement::size);
+      .NS_FIELD(anchor_min)
+      .NS_FIELD(anchor_max)
+      .NS_FIELD(pivot)
+      .NS_FIELD(position)
+      .NS_FIELD(size);
 }
 
 std::string RectPlacement::anchor_name() const {

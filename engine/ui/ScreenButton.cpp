@@ -6,8 +6,8 @@ namespace engine {
 
 void ScreenButton::describe(Describe<ScreenButton>& d) {
   d.scene_key("screen_button")
-      .field("key", &ScreenButton::key)
-      .field("interactable", &ScreenButton::interactable)
+      .NS_FIELD(key)
+      .NS_FIELD(interactable)
       .field_fn<bool>("held", [](ScreenButton& b, const bool& on) { on ? b.pointer_down({}) : b.pointer_up({}); },
                       [](const ScreenButton& b) { return b.held(); }, false);
 }

@@ -17,9 +17,9 @@ void Slider::describe(Describe<Slider>& d) {
                       [](const Slider& s) { return s.whole_; })
       .field_fn<float>("value", [](Slider& s, const float& v) { s.set_value(v); },
                        [](const Slider& s) { return s.value_; })
-      .field("on_change", &Slider::on_change)
-      .field("interactable", &Slider::interactable)
-      .field("raycast_target", &Slider::raycast_target);
+      .NS_FIELD(on_change)
+      .NS_FIELD(interactable)
+      .NS_FIELD(raycast_target);
 }
 
 float Slider::fit(float v) const {

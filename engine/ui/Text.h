@@ -24,11 +24,11 @@ class Text : public UIElement {
 
   static void describe(Describe<Text>& d) {
     d.scene_key("text")
-        .field("text", &Text::text)
-        .field("size", &Text::size)
-        .field("color", &Text::color)
-        .field("align", &Text::align)
-        .field("raycast_target", &Text::raycast_target);
+        .NS_FIELD(text)
+        .NS_FIELD(size)
+        .NS_FIELD(color)
+        .NS_FIELD(align)
+        .NS_FIELD(raycast_target);
   }
 };
 

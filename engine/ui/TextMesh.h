@@ -22,7 +22,7 @@ class TextMesh : public Component {
   void on_destroy() override;
 
   static void describe(Describe<TextMesh>& d) {
-    d.scene_key("text_mesh").field("text", &TextMesh::text).field("size", &TextMesh::size).field("color", &TextMesh::color);
+    d.scene_key("text_mesh").NS_FIELD(text).NS_FIELD(size).NS_FIELD(color);
   }
 };
 

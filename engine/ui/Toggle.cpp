@@ -9,9 +9,9 @@ void Toggle::describe(Describe<Toggle>& d) {
   d.scene_key("toggle")
       .field_fn<bool>("is_on", [](Toggle& t, const bool& v) { t.set_is_on(v); },
                       [](const Toggle& t) { return t.on_; })
-      .field("on_change", &Toggle::on_change)
-      .field("interactable", &Toggle::interactable)
-      .field("raycast_target", &Toggle::raycast_target);
+      .NS_FIELD(on_change)
+      .NS_FIELD(interactable)
+      .NS_FIELD(raycast_target);
 }
 
 void Toggle::set_is_on(bool on) {

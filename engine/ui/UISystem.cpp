@@ -132,7 +132,9 @@ void UISystem::press(Engine& engine, int id, Vec2 p) {
       }
   if (!pr) return;  // more fingers than slots
   *pr = Press{id, true, p, el, control};
-  if (control) selected_ = control;
+  // A press on an element that is no control (a backdrop, a drag area)
+  // deselects, as a press on nothing does.
+  selected_ = control;
   PointerEvent e = event_for(*pr, p);
   SceneObject& handler = control ? control->object() : el->object();
   deliver(handler, e, true);

@@ -34,7 +34,8 @@ class UISystem : public System {
   UIElement* hit(Vec2 screen) const;
   // The element under the primary pointer this frame, or null.
   SceneObject* hovered() const;
-  // The control last pressed (or set), or null.
+  // The control last pressed (or set); null after a press on nothing or on
+  // an element that is no control.
   SceneObject* selected() const;
   void set_selected(Selectable* s);
   bool pointer_over_ui() const { return hovered_ != nullptr; }

@@ -9,10 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#ifndef NIGHTSHIFT_CONTENT_DIR
-#define NIGHTSHIFT_CONTENT_DIR "content"
-#endif
-
 namespace platform {
 
 namespace {
@@ -41,7 +37,7 @@ std::string trim(std::string s) {
 Config::Config() : env_(process_env()) {}
 Config::Config(EnvLookup env) : env_(env ? std::move(env) : process_env()) {}
 
-std::string Config::default_path() { return std::string(NIGHTSHIFT_CONTENT_DIR) + "/config/settings.yaml"; }
+std::string Config::default_path(const std::filesystem::path& content_root) { return (content_root / "config" / "settings.yaml").string(); }
 
 Config Config::load_file(const std::string& path, EnvLookup env) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,8 +34,8 @@ public:
     // Parses YAML text; `origin` names it in error messages.
     static Config load_text(const std::string& text, const std::string& origin, EnvLookup env = {});
 
-    // The default settings file of the content folder.
-    static std::string default_path();
+    // The settings file of a content folder.
+    static std::string default_path(const std::filesystem::path& content_root);
 
     // Command-line override of one key (also for keys that the file lacks).
     void set_override(const std::string& key, const std::string& value);

@@ -8,10 +8,10 @@
 #include "services/ads/AdController.h"
 
 void UI_admob::describe(engine::Describe<UI_admob>& d) {
-  d.op("HandleOnAdClosed", &UI_admob::HandleOnAdClosed)
-      .op("HandleRewardBasedVideoClosed", &UI_admob::HandleRewardBasedVideoClosed)
-      .op("CloseOpenPanel", &UI_admob::CloseOpenPanel)
-      .op("HandleRewardBasedVideoRewarded", &UI_admob::HandleRewardBasedVideoRewarded);
+  d.NS_OP(HandleOnAdClosed)
+      .NS_OP(HandleRewardBasedVideoClosed)
+      .NS_OP(CloseOpenPanel)
+      .NS_OP(HandleRewardBasedVideoRewarded);
 }
 
 void UI_admob::on_frame() {

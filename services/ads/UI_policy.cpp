@@ -13,16 +13,17 @@ void show_interstitial(engine::Engine& e) { AdController::Call(e, &AdController:
 }  // namespace
 
 void UI_policy::describe(engine::Describe<UI_policy>& d) {
-  d.field("Panel1", &UI_policy::Panel1)
-      .field("Panel2", &UI_policy::Panel2)
-      .field("Panel3", &UI_policy::Panel3)
-      .op("btnYes", &UI_policy::btnYes)
-      .op("btnNo", &UI_policy::btnNo)
-      .op("btnShowParntners", &UI_policy::btnShowParntners)
-      .op("btnPanel2Back", &UI_policy::btnPanel2Back)
-      .op("btnPanel3Back", &UI_policy::btnPanel3Back)
-      .op("btnPanel3Agree", &UI_policy::btnPanel3Agree)
-      .op("btnPolicyWeb", &UI_policy::btnPolicyWeb);
+  d.loads("main")
+      .NS_FIELD(Panel1)
+      .NS_FIELD(Panel2)
+      .NS_FIELD(Panel3)
+      .NS_OP(btnYes)
+      .NS_OP(btnNo)
+      .NS_OP(btnShowParntners)
+      .NS_OP(btnPanel2Back)
+      .NS_OP(btnPanel3Back)
+      .NS_OP(btnPanel3Agree)
+      .NS_OP(btnPolicyWeb);
 }
 
 void UI_policy::show_only(engine::SceneObject* panel) {

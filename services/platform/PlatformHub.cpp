@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "platform/fs/AtomicFile.h"
 #include "platform/fs/DataFolder.h"
@@ -13,13 +14,11 @@ namespace services {
 
 namespace {
 
-std::string default_config_path() {
-  if (const char* content = std::getenv("NIGHTSHIFT_CONTENT"); content && *content) {
-    std::filesystem::path p = std::filesystem::path(content) / "config" / "settings.yaml";
-    std::error_code ec;
-    if (std::filesystem::exists(p, ec)) return p.string();
-  }
-  return platform::Config::default_path();
+// The settings file of the run's content folder.
+std::string default_config_path(const engine::Engine& engine) {
+  if (engine.content() && !engine.content()->root().empty())
+    return platform::Config::default_path(engine.content()->root());
+  return platform::Config::default_path("content");
 }
 
 double wall_clock_seconds() {
@@ -46,6 +45,11 @@ PlatformHub::PlatformHub(engine::Engine& engine, PlatformHubOptions options)
   web_->set_online(engine_.device().online);
 
   std::string err;
+  if (!options.reopen_folder.empty()) {
+    use_data_folder(options.reopen_folder);
+    temp_ = std::move(options.reopen_holder);
+    return;
+  }
   if (!options.temporary_data_folder) {
     err = use_configured_data_folder();
     if (err.empty()) return;
@@ -91,7 +95,7 @@ void PlatformHub::load_config(const PlatformHubOptions& options) {
     config_ = *options.config;
     return;
   }
-  const std::string path = options.config_path.empty() ? default_config_path() : options.config_path;
+  const std::string path = options.config_path.empty() ? default_config_path(engine_) : options.config_path;
   try {
     config_ = platform::Config::load_file(path);
   } catch (const platform::ConfigError& e) {

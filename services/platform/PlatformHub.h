@@ -44,6 +44,10 @@ struct PlatformHubOptions {
   // A fresh temporary data folder, removed when the run ends, in place of
   // the configured one (session scripts, tests).
   bool temporary_data_folder = false;
+  // The data folder of an earlier run of the same session (a relaunch): used
+  // as it stands, with what keeps a temporary one alive.
+  std::filesystem::path reopen_folder;
+  std::shared_ptr<TempDataFolder> reopen_holder;
   // Seed of the ad simulator's own generator.
   std::uint32_t ad_seed = 1;
   // Called once, after the first scene of the run has loaded.
@@ -93,6 +97,8 @@ class PlatformHub final : public engine::System {
   // ---- the data folder ----
   const std::filesystem::path& data_folder() const { return data_root_; }
   bool data_folder_is_temporary() const { return temp_ != nullptr; }
+  // What keeps a temporary data folder alive (null for a configured one).
+  std::shared_ptr<TempDataFolder> temporary_folder_holder() const { return temp_; }
   // Points the settings store, the save files and the notifications at
   // `folder` (made when missing) and reads them from there. Services handed
   // out before are replaced: call this before the first scene loads.
@@ -129,7 +135,7 @@ class PlatformHub final : public engine::System {
   platform::LogSink log_;
   platform::Config config_;
   std::string config_error_;
-  std::unique_ptr<TempDataFolder> temp_;
+  std::shared_ptr<TempDataFolder> temp_;
   std::filesystem::path data_root_;
   double wall_base_ = 0;  // wall clock at the start of the run, for notification times
 

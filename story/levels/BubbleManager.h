@@ -16,9 +16,9 @@ class BubbleManager : public engine::Behaviour {
   void TurnoffBubble();
 
   static void describe(engine::Describe<BubbleManager>& d) {
-    d.field("DoBubbleOnAwake", &BubbleManager::DoBubbleOnAwake)
-        .field("_BubbleParticles", &BubbleManager::_BubbleParticles)
-        .field("_BubbleParticleObject", &BubbleManager::_BubbleParticleObject)
-        .op("TurnoffBubble", &BubbleManager::TurnoffBubble);
+    d.NS_FIELD(DoBubbleOnAwake)
+        .NS_FIELD(_BubbleParticles)
+        .NS_FIELD(_BubbleParticleObject)
+        .NS_OP(TurnoffBubble);
   }
 };

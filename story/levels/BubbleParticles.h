@@ -25,14 +25,14 @@ class BubbleParticles : public engine::Behaviour {
   void TriggerBubbles();
 
   static void describe(engine::Describe<BubbleParticles>& d) {
-    d.field("duration", &BubbleParticles::duration)
-        .field("rate", &BubbleParticles::rate)
-        .field("speed", &BubbleParticles::speed)
-        .field("minSize", &BubbleParticles::minSize)
-        .field("maxSize", &BubbleParticles::maxSize)
-        .field("bubbleAudioSource", &BubbleParticles::bubbleAudioSource)
-        .field("audioDelaySeconds", &BubbleParticles::audioDelaySeconds)
-        .state("particles", &BubbleParticles::particles)
-        .op("TriggerBubbles", &BubbleParticles::TriggerBubbles);
+    d.NS_FIELD(duration)
+        .NS_FIELD(rate)
+        .NS_FIELD(speed)
+        .NS_FIELD(minSize)
+        .NS_FIELD(maxSize)
+        .NS_FIELD(bubbleAudioSource)
+        .NS_FIELD(audioDelaySeconds)
+        .NS_STATE(particles)
+        .NS_OP(TriggerBubbles);
   }
 };

@@ -8,5 +8,5 @@ class EndTrigger : public engine::Behaviour {
  public:
   void on_trigger_enter(engine::Collider& other) override;
 
-  static void describe(engine::Describe<EndTrigger>& d) { (void)d; }
+  static void describe(engine::Describe<EndTrigger>& d) { d.loads("EndAnimationWarehouse"); }
 };

@@ -12,7 +12,7 @@ class Fps : public engine::Behaviour {
   void on_frame() override;
   void on_draw_overlay() override;
 
-  static void describe(engine::Describe<Fps>& d) { d.state("averageFrameTime", &Fps::averageFrameTime); }
+  static void describe(engine::Describe<Fps>& d) { d.NS_STATE(averageFrameTime); }
 
  private:
   char text_[32] = {};

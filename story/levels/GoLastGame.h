@@ -8,5 +8,5 @@ class GoLastGame : public engine::Behaviour {
   // Loads "LastGameUI".
   void GoLastGamee();
 
-  static void describe(engine::Describe<GoLastGame>& d) { d.op("GoLastGamee", &GoLastGame::GoLastGamee); }
+  static void describe(engine::Describe<GoLastGame>& d) { d.loads("LastGameUI").NS_OP(GoLastGamee); }
 };

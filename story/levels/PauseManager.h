@@ -17,10 +17,10 @@ class PauseManager : public engine::Behaviour {
   void ResumeGame();
 
   static void describe(engine::Describe<PauseManager>& d) {
-    d.field("PauseMenuUI", &PauseManager::PauseMenuUI)
-        .field("IsPaused", &PauseManager::IsPaused)
-        .field("CanPause", &PauseManager::CanPause)
-        .op("ResumeGame", &PauseManager::ResumeGame);
+    d.NS_FIELD(PauseMenuUI)
+        .NS_FIELD(IsPaused)
+        .NS_FIELD(CanPause)
+        .NS_OP(ResumeGame);
   }
 
  private:

@@ -10,6 +10,6 @@ class StartFadeOutScreenAndDestroy : public engine::Behaviour {
   void DestroObject();
 
   static void describe(engine::Describe<StartFadeOutScreenAndDestroy>& d) {
-    d.op("DestroObject", &StartFadeOutScreenAndDestroy::DestroObject);
+    d.NS_OP(DestroObject);
   }
 };

@@ -15,6 +15,6 @@ class StartFinish : public engine::Behaviour {
   void Moregames();
 
   static void describe(engine::Describe<StartFinish>& d) {
-    d.op("Play", &StartFinish::Play).op("Moregames", &StartFinish::Moregames);
+    d.loads("MainMenu").NS_OP(Play).NS_OP(Moregames);
   }
 };

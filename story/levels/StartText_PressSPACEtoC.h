@@ -21,11 +21,12 @@ class StartText_PressSPACEtoC : public engine::Behaviour {
   void moreggamee();
 
   static void describe(engine::Describe<StartText_PressSPACEtoC>& d) {
-    d.field("CanSkip", &StartText_PressSPACEtoC::CanSkip)
-        .field("SkipUI", &StartText_PressSPACEtoC::SkipUI)
-        .state("skipHintShown", &StartText_PressSPACEtoC::skipHintShown)
-        .op("CanBeSkipd", &StartText_PressSPACEtoC::CanBeSkipd)
-        .op("StartTheGame", &StartText_PressSPACEtoC::StartTheGame)
-        .op("moreggamee", &StartText_PressSPACEtoC::moreggamee);
+    d.loads("SampleScene")
+        .NS_FIELD(CanSkip)
+        .NS_FIELD(SkipUI)
+        .NS_STATE(skipHintShown)
+        .NS_OP(CanBeSkipd)
+        .NS_OP(StartTheGame)
+        .NS_OP(moreggamee);
   }
 };

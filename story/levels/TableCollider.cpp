@@ -4,52 +4,49 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "story/levels/BubbleParticles.h"
+#include "story/levels/LevelHelpers.h"
 #include "story/player/FirstPersonController.h"
 
 void TableCollider::describe(engine::Describe<TableCollider>& d) {
   using T = TableCollider;
-  d.field("Text01", &T::Text01)
-      .field("Text02", &T::Text02)
-      .field("Text03", &T::Text03)
-      .field("Text05", &T::Text05)
-      .field("Text06", &T::Text06)
-      .field("Text07", &T::Text07)
-      .field("Text08", &T::Text08)
-      .field("Text09", &T::Text09)
-      .field("Text10", &T::Text10)
-      .field("Highlighter", &T::Highlighter)
-      .field("DoorHighlighter", &T::DoorHighlighter)
-      .field("TableHighlighter", &T::TableHighlighter)
-      .field("PlayerWantToExitt", &T::PlayerWantToExitt)
-      .field("Particel", &T::Particel)
-      .field("_BubbleParticles", &T::_BubbleParticles)
-      .field("WarehouseTrigger", &T::WarehouseTrigger)
-      .field("E", &T::E)
-      .field("InkyTextGameobject", &T::InkyTextGameobject)
-      .field("ListUI", &T::ListUI)
-      .field("SitDownCollider", &T::SitDownCollider)
-      .field("PlayerTextGB", &T::PlayerTextGB)
-      .field("Subtitle", &T::Subtitle)
-      .field("PlayerText", &T::PlayerText)
-      .field("InkyText", &T::InkyText)
-      .state("IsClose", &T::IsClose)
-      .state("IsDone", &T::IsDone)
-      .state("SpeackN", &T::SpeackN)
-      .state("subN", &T::subN)
-      .state("PlayerCanSit", &T::PlayerCanSit)
-      .state("lineShown", &T::lineShown)
-      .state("canSkip", &T::canSkip)
-      .op("YouCanSkip", &T::YouCanSkip)
-      .op("YouCanNotSkip", &T::YouCanNotSkip)
-      .op("ClawdyPattySelected", &T::ClawdyPattySelected)
-      .op("CanGoToWerehouse", &T::CanGoToWerehouse);
+  d.NS_FIELD(Text01)
+      .NS_FIELD(Text02)
+      .NS_FIELD(Text03)
+      .NS_FIELD(Text05)
+      .NS_FIELD(Text06)
+      .NS_FIELD(Text07)
+      .NS_FIELD(Text08)
+      .NS_FIELD(Text09)
+      .NS_FIELD(Text10)
+      .NS_FIELD(Highlighter)
+      .NS_FIELD(DoorHighlighter)
+      .NS_FIELD(TableHighlighter)
+      .NS_FIELD(PlayerWantToExitt)
+      .NS_FIELD(Particel)
+      .NS_FIELD(_BubbleParticles)
+      .NS_FIELD(WarehouseTrigger)
+      .NS_FIELD(E)
+      .NS_FIELD(InkyTextGameobject)
+      .NS_FIELD(ListUI)
+      .NS_FIELD(SitDownCollider)
+      .NS_FIELD(PlayerTextGB)
+      .NS_FIELD(Subtitle)
+      .NS_FIELD(PlayerText)
+      .NS_FIELD(InkyText)
+      .NS_STATE(IsClose)
+      .NS_STATE(IsDone)
+      .NS_STATE(SpeackN)
+      .NS_STATE(subN)
+      .NS_STATE(PlayerCanSit)
+      .NS_STATE(lineShown)
+      .NS_STATE(canSkip)
+      .NS_OP(YouCanSkip)
+      .NS_OP(YouCanNotSkip)
+      .NS_OP(ClawdyPattySelected)
+      .NS_OP(CanGoToWerehouse);
 }
 
-namespace {
-void set_active(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
+using story::set_active;
 
 void TableCollider::on_first_frame() {
   set_active(TableHighlighter, true);
@@ -173,14 +170,10 @@ bool TableCollider::show_step(int k) {
 }
 
 void TableCollider::show_line(Speaker who, const std::string& text) {
-  engine::Text* label = who == Speaker::Cashier ? InkyText : PlayerText;
-  if (label) label->set_text(text);
-  set_active(Subtitle, true);
-  set_active(who == Speaker::Cashier ? InkyTextGameobject : PlayerTextGB, true);
-  set_active(who == Speaker::Cashier ? PlayerTextGB : InkyTextGameobject, false);
+  const bool cashier = who == Speaker::Cashier;
+  story::show_line(*this, cashier ? InkyText : PlayerText, text, Subtitle,
+                   cashier ? InkyTextGameobject : PlayerTextGB, cashier ? PlayerTextGB : InkyTextGameobject);
   IsDone = true;
-  log().info("IsSpaming?");
-  invoke("YouCanSkip", 0.4f);
   lineShown = true;
 }
 

@@ -24,13 +24,13 @@ class latGameManager : public engine::Behaviour {
   void No();
 
   static void describe(engine::Describe<latGameManager>& d) {
-    d.field("HoldBs", &latGameManager::HoldBs)
-        .field("AreUSureUWantToExit", &latGameManager::AreUSureUWantToExit)
-        .field("SoUAreNotSure", &latGameManager::SoUAreNotSure)
-        .field("ByNoUMenNo", &latGameManager::ByNoUMenNo)
-        .field("OkChill", &latGameManager::OkChill)
-        .field("SpeackN", &latGameManager::SpeackN)
-        .op("Yes", &latGameManager::Yes)
-        .op("No", &latGameManager::No);
+    d.NS_FIELD(HoldBs)
+        .NS_FIELD(AreUSureUWantToExit)
+        .NS_FIELD(SoUAreNotSure)
+        .NS_FIELD(ByNoUMenNo)
+        .NS_FIELD(OkChill)
+        .NS_FIELD(SpeackN)
+        .NS_OP(Yes)
+        .NS_OP(No);
   }
 };

@@ -6,7 +6,7 @@
 
 void DialogInteractable::describe(engine::Describe<DialogInteractable>& d) {
   d.base<Interactable>()
-      .state("fadingOut", &DialogInteractable::fadingOut)
+      .NS_STATE(fadingOut)
       .on_reset([] {
         lastFadeIn = {};
         lastFadeOut = {};

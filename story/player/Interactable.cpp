@@ -8,12 +8,12 @@
 #include "story/player/FirstPersonController.h"
 
 void Interactable::describe(engine::Describe<Interactable>& d) {
-  d.field("showOutline", &Interactable::showOutline)
-      .field("showCanvasGroupPanel", &Interactable::showCanvasGroupPanel)
-      .field("canvasGroupPanel", &Interactable::canvasGroupPanel)
-      .field("canvasGroupFadeDuration", &Interactable::canvasGroupFadeDuration)
-      .state("outline", &Interactable::outline)
-      .op("Await", &Interactable::Await);
+  d.NS_FIELD(showOutline)
+      .NS_FIELD(showCanvasGroupPanel)
+      .NS_FIELD(canvasGroupPanel)
+      .NS_FIELD(canvasGroupFadeDuration)
+      .NS_STATE(outline)
+      .NS_OP(Await);
 }
 
 void Interactable::Await() { object().set_layer(AppConstants::InteractableLayerCode); }

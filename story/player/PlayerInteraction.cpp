@@ -11,10 +11,10 @@
 #include "story/player/IInteractable.h"
 
 void PlayerInteraction::describe(engine::Describe<PlayerInteraction>& d) {
-  d.field("mainCam", &PlayerInteraction::mainCam)
-      .field("interactionDistance", &PlayerInteraction::interactionDistance)
-      .field("interactionUI", &PlayerInteraction::interactionUI)
-      .field("interactionText", &PlayerInteraction::interactionText);
+  d.NS_FIELD(mainCam)
+      .NS_FIELD(interactionDistance)
+      .NS_FIELD(interactionUI)
+      .NS_FIELD(interactionText);
 }
 
 void PlayerInteraction::on_create() { physics_ = engine().system<engine::PhysicsWorld>(); }

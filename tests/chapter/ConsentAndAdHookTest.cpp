@@ -29,7 +29,7 @@ namespace {
 class AdRequester : public engine::Behaviour {
  public:
   bool armed = false;
-  static void describe(engine::Describe<AdRequester>& d) { d.state("armed", &AdRequester::armed); }
+  static void describe(engine::Describe<AdRequester>& d) { d.NS_STATE(armed); }
   void on_frame() override {
     if (armed) V::ShowADinter = true;
     armed = false;
@@ -84,7 +84,7 @@ class ConsentTest : public ::testing::Test {
   ConsentTest()
       : app([](engine::Registry& r) {
           services::register_services(r);
-          r.add<AdRequester>("AdRequester");
+          NS_REGISTER(r, AdRequester);
         }) {}
 
   void SetUp() override {

@@ -21,7 +21,7 @@ class TextProbe : public engine::Behaviour {
   std::string start;     // Text25
   std::string classic;   // Text41
   static void describe(engine::Describe<TextProbe>& d) {
-    d.state("start", &TextProbe::start).state("classic", &TextProbe::classic);
+    d.NS_STATE(start).NS_STATE(classic);
   }
   void on_first_frame() override {
     start = VariblesGlobalText::Text25;
@@ -46,7 +46,7 @@ objects:
 
 class TextTableTest : public ::testing::Test {
  protected:
-  TextTableTest() : app([](engine::Registry& r) { r.add<TextProbe>("TextProbe"); }) {}
+  TextTableTest() : app([](engine::Registry& r) { NS_REGISTER(r, TextProbe); }) {}
   void SetUp() override { app.add_scene(k_main, "main.yaml"); }
 
   // Starts a run on `device_language`, chooses `selected` and runs the first

@@ -1,11 +1,13 @@
 // The desktop window in a real window (run under xvfb-run): screenshots of
 // the fixture scene show its 3D view and its UI label where the scene puts
-// them, leave out inactive objects, and follow the view camera.
+// them, leave out inactive objects, and follow the view camera; the
+// post-processing passes change the picture where their effect belongs.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/desktop/PngFile.h"
@@ -20,11 +22,11 @@ struct Box {
 };
 
 // Takes a screenshot after a fixture script; fails the test when it cannot.
-Pixels shoot(const std::string& script, const std::string& name) {
+Pixels shoot(const std::string& script, const std::string& name, const char* after = "0.2") {
   fs::path out = fs::temp_directory_path() / ("nightshift-desktop-" + name + ".png");
   fs::remove(out);
   std::string cmd = std::string(NIGHTSHIFT_BIN) + " screenshot --script " + DESKTOP_FIXTURES + "/scripts/" + script +
-                    " --after 0.2 --out " + out.string() + " > " + out.string() + ".log 2>&1";
+                    " --after " + after + " --out " + out.string() + " > " + out.string() + ".log 2>&1";
   int rc = std::system(cmd.c_str());
   Pixels p;
   std::string err;
@@ -103,6 +105,77 @@ TEST_F(DesktopWindow, ViewFollowsTheViewCamera) {
     return std::abs(c[0] - d[0]) + std::abs(c[1] - d[1]) + std::abs(c[2] - d[2]) > 30;
   });
   EXPECT_GT(changed, 0.05);
+}
+
+// Mean of r + g + b over the box.
+double brightness(const Pixels& p, Box b) {
+  double sum = 0;
+  long n = 0;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x, ++n) {
+      const unsigned char* c = px(p, x, y);
+      sum += c[0] + c[1] + c[2];
+    }
+  return n ? sum / double(n) : 0;
+}
+
+// Share of the box's pixels that differ between two shots by more than `threshold` (r + g + b).
+double differing(const Pixels& a, const Pixels& b, Box box, int threshold) {
+  return share(a, box, [&](const unsigned char* c) {
+    const unsigned char* d = b.rgba.data() + std::size_t(c - a.rgba.data());
+    return std::abs(c[0] - d[0]) + std::abs(c[1] - d[1]) + std::abs(c[2] - d[2]) > threshold;
+  });
+}
+
+// The post-processing fixture: the same view with each pass off and on.
+class PostPasses : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const char* name : {"off", "ao", "taa", "turning", "turning_blur"})
+      shots_[name] = new Pixels(shoot(std::string("post_") + name + ".yaml", std::string("post-") + name, "0.3"));
+  }
+  static void TearDownTestSuite() {
+    for (auto& [name, p] : shots_) delete p;
+    shots_.clear();
+  }
+  static const Pixels& shot(const std::string& name) { return *shots_.at(name); }
+  static std::map<std::string, Pixels*> shots_;
+};
+std::map<std::string, Pixels*> PostPasses::shots_;
+
+const Box k_wall_floor_crease{200, 770, 600, 800};  // where the back wall meets the floor
+const Box k_crate_foot{1180, 850, 1420, 880};       // the floor at the orange crate's foot
+const Box k_open_wall{200, 400, 500, 600};          // flat wall, nothing near
+const Box k_pole{700, 350, 1020, 870};              // the slanted pole's edges
+const Box k_stripes{1000, 350, 1800, 800};          // stripes seen while turning
+const Box k_dark_above{0, 0, 1920, 200};            // nothing but the dark above the walls
+
+TEST_F(PostPasses, AmbientOcclusionDarkensCreasesAndLeavesFlatWallsAlone) {
+  const Pixels& off = shot("off");
+  const Pixels& ao = shot("ao");
+  ASSERT_FALSE(off.rgba.empty());
+  ASSERT_FALSE(ao.rgba.empty());
+  EXPECT_LT(brightness(ao, k_wall_floor_crease), brightness(off, k_wall_floor_crease) - 20);
+  EXPECT_LT(brightness(ao, k_crate_foot), brightness(off, k_crate_foot) - 20);
+  EXPECT_NEAR(brightness(ao, k_open_wall), brightness(off, k_open_wall), 3);
+}
+
+TEST_F(PostPasses, TemporalAntiAliasingSoftensEdgesOnly) {
+  const Pixels& off = shot("off");
+  const Pixels& taa = shot("taa");
+  ASSERT_FALSE(taa.rgba.empty());
+  EXPECT_GT(differing(off, taa, k_pole, 8), 0.01) << "the pole's stair-stepped edges are blended";
+  EXPECT_LT(differing(off, taa, k_open_wall, 8), 0.001) << "a flat wall stays as it was";
+}
+
+TEST_F(PostPasses, MotionBlurSmearsWhatTheTurnMoves) {
+  const Pixels& still = shot("turning");
+  const Pixels& blurred = shot("turning_blur");
+  ASSERT_FALSE(blurred.rgba.empty());
+  EXPECT_GT(differing(still, blurred, k_stripes, 24), 0.08) << "the stripes' edges smear across the turn";
+  EXPECT_LT(differing(still, blurred, k_dark_above, 24), 0.001);
+  // Without a turn there is nothing to smear: the still shot and the turning one differ only by the turn.
+  EXPECT_GT(differing(shot("off"), still, k_stripes, 24), 0.05) << "the eye turned";
 }
 
 TEST(DesktopPng, WriteFailsClearlyAndLeavesNothingBehind) {

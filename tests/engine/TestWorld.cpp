@@ -3,20 +3,21 @@
 int Recorder::Created = 0;
 
 void Recorder::describe(engine::Describe<Recorder>& d) {
-  d.field("id", &Recorder::id)
-      .field("delay", &Recorder::delay)
-      .field("other", &Recorder::other)
-      .state("calls", &Recorder::calls)
-      .op("Call", &Recorder::Call)
-      .op("Later", &Recorder::Later)
-      .op("Load", &Recorder::Load)
-      .record("Created", &Recorder::Created, 0);
+  d.NS_FIELD(id)
+      .NS_FIELD(delay)
+      .NS_FIELD(other)
+      .NS_STATE(calls)
+      .NS_OP(Call)
+      .NS_OP(Later)
+      .NS_OP(Load)
+      .NS_RECORD(Created);
 }
 
 TestWorld::TestWorld() {
-  registry.add<Recorder>("Recorder");
-  registry.add<Early>("Early");
-  registry.add<Sequencer>("Sequencer");
+  NS_REGISTER(registry, Recorder);
+  NS_REGISTER(registry, Early);
+  NS_REGISTER(registry, Sequencer);
+  NS_REGISTER(registry, Needy);
 }
 
 void TestWorld::scene(const std::string& yaml) {

@@ -35,6 +35,13 @@ class Recorder : public engine::Behaviour {
   void note(const char* what) { log().info(id + " " + what); }
 };
 
+// A reference that every scene must set, and a scene it loads by name.
+class Needy : public engine::Behaviour {
+ public:
+  engine::Ref<engine::SceneObject> door;
+  static void describe(engine::Describe<Needy>& d) { d.NS_FIELD(door).required().loads("Next Room"); }
+};
+
 // Orders itself before others and notes only its frame.
 class Early : public engine::Behaviour {
  public:
@@ -48,7 +55,7 @@ class Sequencer : public engine::Behaviour {
   float wait = 1;
   int steps = 0;
   engine::SequenceHandle handle;
-  static void describe(engine::Describe<Sequencer>& d) { d.field("wait", &Sequencer::wait).state("steps", &Sequencer::steps); }
+  static void describe(engine::Describe<Sequencer>& d) { d.NS_FIELD(wait).NS_STATE(steps); }
   engine::Sequence run() {
     for (;;) {
       co_await engine::seconds(wait);

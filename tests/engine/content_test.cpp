@@ -1,6 +1,7 @@
 // Scene files: every construct loads, and broken content is reported with
 // file, line and what was expected.
 #include "TestWorld.h"
+#include "engine/content/Validator.h"
 
 using engine::SceneObject;
 
@@ -79,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown component", "scene: S\nobjects:\n  - name: A\n    components:\n      - teleporter: {}\n", 5,
                    "unknown component \"teleporter\""},
         BrokenCase{"no scene name", "objects: []\n", 1, "expected \"scene: Name\""},
+        BrokenCase{"required reference unset", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Needy\n", 5,
+                   "Needy.door is required and unset: expected reference to a scene object"},
+        BrokenCase{"required reference set to nothing", "scene: S\nobjects:\n  - name: A\n    components:\n      - behaviour: Needy\n        fields: {door: ~}\n", 6,
+                   "Needy.door is required and unset"},
         BrokenCase{"bad vector", "scene: S\nobjects:\n  - name: A\n    position: [1, 2]\n", 4, "position: expected [x, y, z]"}),
     [](const ::testing::TestParamInfo<BrokenCase>& i) {
       std::string n = i.param.what;
@@ -122,4 +127,16 @@ objects:
   ASSERT_NE(twin, nullptr);
   EXPECT_EQ(twin->get<Recorder>()->other, e.find("Room/Twin/Half"));
   EXPECT_EQ(twin->local_position().x, 3);
+}
+
+TEST(Validate, EveryLoadedSceneMustExist) {
+  TestWorld w;
+  w.scene("scene: S\nobjects:\n  - name: A\n    components: [{behaviour: Needy, fields: {door: A}}]\n");
+  auto errors = engine::validate_content(w.content);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].line(), 4);
+  EXPECT_NE(errors[0].message().find("Needy loads the scene \"Next Room\", which does not exist"), std::string::npos)
+      << errors[0].what();
+  w.scene("scene: Next Room\nobjects: []\n");
+  EXPECT_TRUE(engine::validate_content(w.content).empty());
 }

@@ -8,9 +8,10 @@ namespace physics_test {
 
 int Probe::count(const std::string& e) const { return int(std::count(events.begin(), events.end(), e)); }
 
-Sim::Sim(const std::string& yaml) {
+Sim::Sim(const std::string& yaml, const std::function<void(engine::Registry&)>& more_classes) {
   engine::register_engine_components(registry);
-  registry.add<Probe>("Probe");
+  NS_REGISTER(registry, Probe);
+  if (more_classes) more_classes(registry);
   content = std::make_unique<engine::Content>(registry);
   bool ok = content->add_scene_text(yaml, "t.yaml");
   EXPECT_TRUE(ok) << (content->errors().empty() ? "" : content->errors()[0].what());

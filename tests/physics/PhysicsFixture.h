@@ -3,6 +3,7 @@
 // modules installed, and a behaviour that records every physics event.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ struct Sim {
   std::unique_ptr<engine::Engine> engine;
 
   // Loads `yaml` as scene "T" (fails the test on content errors).
-  explicit Sim(const std::string& yaml);
+  explicit Sim(const std::string& yaml, const std::function<void(engine::Registry&)>& more_classes = {});
   engine::SceneObject& obj(const std::string& path);
   Probe& probe(const std::string& path);
   engine::PhysicsWorld& world() { return *engine->system<engine::PhysicsWorld>(); }

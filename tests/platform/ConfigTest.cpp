@@ -19,7 +19,7 @@ Config::EnvLookup fake_env(std::map<std::string, std::string> vars) {
 }  // namespace
 
 TEST(Config, ShippedSettingsHoldEveryKeyTheGameNeeds) {
-    Config c = Config::load_file(Config::default_path(), fake_env({}));
+    Config c = Config::load_file(Config::default_path(NIGHTSHIFT_CONTENT_DIR), fake_env({}));
     const std::string sdk = c.require("ads.sdk_key");
     EXPECT_EQ(sdk.size(), 86u);
     for (const char* key : {"ads.interstitial_unit", "ads.rewarded_unit", "ads.banner_unit", "ads.mrec_unit",

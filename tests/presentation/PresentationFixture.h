@@ -35,7 +35,7 @@ class Probe : public engine::Behaviour {
   int count(const std::string& op) const;
 
   static void describe(engine::Describe<Probe>& d) {
-    d.op("Ping", &Probe::Ping).op("Pong", &Probe::Pong).op("Amount", &Probe::Amount).op("Flag", &Probe::Flag).op("Level", &Probe::Level);
+    d.NS_OP(Ping).NS_OP(Pong).NS_OP(Amount).NS_OP(Flag).NS_OP(Level);
   }
 
  private:

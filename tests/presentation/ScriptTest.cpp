@@ -19,6 +19,7 @@ struct Runner {
   Runner() {
     engine::register_engine_components(reg);
     engine::add_engine_script_commands(commands);
+    content.set_root(NIGHTSHIFT_CONTENT_DIR);  // the project's clip lengths
     EXPECT_TRUE(content.load_scene_file(PRESENTATION_DIR "/scenes/fixture_components.yaml"));
     engine::ScriptRunnerOptions o;
     o.default_start = "FixtureComponents";

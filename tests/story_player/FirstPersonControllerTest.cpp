@@ -359,15 +359,30 @@ TEST(FirstPersonControllerFrame, ShowsTheOfflineNoticeAndStopsEarlyWhenItCannotM
 
 TEST(FirstPersonControllerFrame, MissingRequiredReferencesAreReportedOnceAndNothingBreaks) {
   PlayerRun r;
-  r.add_scene(R"(scene: Bare
+  // In a scene file, each unset required reference is a content error with its line.
+  const char* bare = R"(scene: Bare
 objects:
   - name: FPSController
     components:
       - mover: {}
       - behaviour: FirstPersonController
-)",
-              "bare.yaml");
-  engine::Engine& e = r.start("Bare");
+)";
+  EXPECT_FALSE(r.content->add_scene_text(bare, "bare.yaml"));
+  std::string all;
+  for (auto& err : r.content->errors()) {
+    EXPECT_EQ(err.file(), "bare.yaml");
+    EXPECT_EQ(err.line(), 6);
+    all += err.message() + "\n";
+  }
+  for (const char* f : {"playerCameraHolder", "joy", "noConnectionNotice"})
+    EXPECT_NE(all.find(std::string("FirstPersonController.") + f + " is required and unset"), std::string::npos) << all;
+
+  // Made in code without them, the controller says so once and does nothing.
+  r.add_scene("scene: Empty\nobjects: []\n", "empty.yaml");
+  engine::Engine& e = r.start("Empty");
+  engine::SceneObject& p = e.create_object("FPSController");
+  p.add<engine::CharacterMover>();
+  p.add<FirstPersonController>();
   r.frames(3);
   std::size_t first = e.log().find("FirstPersonController on FPSController does nothing");
   ASSERT_NE(first, engine::Log::npos);

@@ -30,13 +30,13 @@ class TestDoor : public engine::Behaviour, public IInteractable {
   }
   std::string_view GetDescription() override { return description; }
   static void describe(engine::Describe<TestDoor>& d) {
-    d.field("description", &TestDoor::description).state("uses", &TestDoor::uses);
+    d.NS_FIELD(description).NS_STATE(uses);
   }
 };
 
 inline void register_test_behaviours(engine::Registry& r) {
-  r.add<RecordingInteractable>("RecordingInteractable");
-  r.add<TestDoor>("TestDoor");
+  NS_REGISTER(r, RecordingInteractable);
+  NS_REGISTER(r, TestDoor);
 }
 
 }  // namespace story_test

@@ -1,0 +1,450 @@
+#include "app/desktop/PostPasses.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "app/desktop/Gl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/PostProcessLayer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/QualitySettings.h"
+
+namespace app::desktop {
+
+namespace {
+
+// One triangle that covers the screen, from the vertex id alone.
+const char* k_fullscreen_vs = R"(#version 330 core
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Ambient occlusion from the depth buffer: view-space positions are rebuilt
+// from the depth, the normal from their slopes, and a spiral of samples in a
+// disc of `u_radius` metres around the pixel counts the surfaces that rise
+// above its tangent plane.
+const char* k_ao_fs = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_color;
+uniform sampler2D u_depth;
+uniform mat4 u_inv_proj;
+uniform vec2 u_texel;
+uniform float u_pixels_per_metre;
+uniform float u_radius;
+uniform int u_samples;
+out vec4 o_color;
+vec3 view_pos(vec2 uv) {
+  float d = texture(u_depth, uv).r;
+  vec4 v = u_inv_proj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  return v.xyz / v.w;
+}
+void main() {
+  vec4 col = texture(u_color, v_uv);
+  float d = texture(u_depth, v_uv).r;
+  vec3 p = view_pos(v_uv);
+  vec3 n = normalize(cross(dFdx(p), dFdy(p)));
+  if (dot(n, p) > 0.0) n = -n;  // towards the eye
+  if (d >= 1.0) { o_color = col; return; }
+  float disc = min(u_radius * u_pixels_per_metre / max(p.z, 0.05), 160.0);
+  // Interleaved gradient noise turns the spiral from pixel to pixel.
+  float spin = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) * 6.2831853;
+  float occluded = 0.0;
+  float r2 = u_radius * u_radius;
+  for (int i = 0; i < u_samples; ++i) {
+    float t = (float(i) + 0.5) / float(u_samples);
+    float a = spin + float(i) * 2.3999632;
+    vec2 uv = v_uv + vec2(cos(a), sin(a)) * t * disc * u_texel;
+    if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) continue;
+    vec3 v = view_pos(uv) - p;
+    float vv = dot(v, v);
+    float falloff = max(0.0, 1.0 - vv / r2);
+    // Only what rises clearly above the tangent plane occludes: a flat
+    // surface seen at a grazing angle stays clean.
+    occluded += falloff * max(0.0, dot(v, n) * inversesqrt(vv + 1e-6) - 0.1);
+  }
+  float ao = clamp(1.0 - 3.0 * occluded / float(u_samples), 0.0, 1.0);
+  o_color = vec4(col.rgb * mix(1.0, ao * ao, 0.9), col.a);
+}
+)";
+
+// Temporal anti-aliasing: this frame (drawn with a sub-pixel jitter) blended
+// with the history, reprojected through the camera's motion and kept within
+// the colours of the pixel's 3x3 neighbourhood so that moving edges do not
+// leave ghosts.
+const char* k_taa_fs = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_color;
+uniform sampler2D u_depth;
+uniform sampler2D u_history;
+uniform mat4 u_reproject;
+uniform vec2 u_texel;
+uniform float u_blend;
+uniform int u_valid;
+out vec4 o_color;
+void main() {
+  vec3 cur = texture(u_color, v_uv).rgb;
+  if (u_valid == 0) { o_color = vec4(cur, 1.0); return; }
+  vec3 lo = cur, hi = cur;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) {
+      vec3 c = texture(u_color, v_uv + vec2(x, y) * u_texel).rgb;
+      lo = min(lo, c);
+      hi = max(hi, c);
+    }
+  float d = texture(u_depth, v_uv).r;
+  vec4 prev = u_reproject * vec4(v_uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  vec2 puv = prev.xy / prev.w * 0.5 + 0.5;
+  if (prev.w <= 0.0 || puv.x < 0.0 || puv.y < 0.0 || puv.x > 1.0 || puv.y > 1.0) { o_color = vec4(cur, 1.0); return; }
+  vec3 hist = clamp(texture(u_history, puv).rgb, lo, hi);
+  o_color = vec4(mix(cur, hist, u_blend), 1.0);
+}
+)";
+
+// Camera motion blur: each pixel's screen motion since the last frame, from
+// its depth and the two frames' cameras, sampled along that motion.
+const char* k_blur_fs = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_color;
+uniform sampler2D u_depth;
+uniform mat4 u_reproject;
+uniform float u_strength;
+uniform float u_max_uv;
+uniform int u_samples;
+out vec4 o_color;
+void main() {
+  float d = texture(u_depth, v_uv).r;
+  vec4 prev = u_reproject * vec4(v_uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  vec2 puv = prev.w > 0.0 ? prev.xy / prev.w * 0.5 + 0.5 : v_uv;
+  vec2 motion = (v_uv - puv) * u_strength;
+  float len = length(motion);
+  if (len > u_max_uv) motion *= u_max_uv / len;
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < u_samples; ++i) {
+    float t = float(i) / float(u_samples - 1) - 0.5;
+    sum += texture(u_color, clamp(v_uv + motion * t, vec2(0.0), vec2(1.0))).rgb;
+  }
+  o_color = vec4(sum / float(u_samples), 1.0);
+}
+)";
+
+unsigned compile_shader(unsigned kind, const char* src) {
+  unsigned s = glCreateShader(kind);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  int ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("post-processing shader does not compile: ") + log);
+  }
+  return s;
+}
+
+unsigned color_texture(int w, int h) {
+  unsigned t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+void check_complete(const char* what) {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error(std::string("the ") + what + " target cannot be made");
+}
+
+// Halton sequence in base b, index i >= 1: a well-spread value in (0, 1).
+float halton(std::uint32_t i, std::uint32_t b) {
+  float f = 1, r = 0;
+  while (i > 0) {
+    f /= float(b);
+    r += f * float(i % b);
+    i /= b;
+  }
+  return r;
+}
+
+void bind_texture(unsigned unit, unsigned tex) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, tex);
+}
+
+}  // namespace
+
+QualityProfile quality_profile(int level) {
+  // Very Low .. Ultra: fewer pixels, lights and occlusion samples on the lower levels.
+  static const QualityProfile k_levels[] = {
+      {0.5f, 3, 6}, {0.625f, 5, 8}, {0.75f, 8, 10}, {0.875f, 12, 12}, {1.0f, 16, 16}, {1.0f, 16, 24},
+  };
+  constexpr int n = int(sizeof k_levels / sizeof k_levels[0]);
+  return k_levels[level < 0 ? 0 : level >= n ? n - 1 : level];
+}
+
+PostPasses::PostPasses() {
+  ao_prog_ = program(k_ao_fs);
+  taa_prog_ = program(k_taa_fs);
+  blur_prog_ = program(k_blur_fs);
+  glGenVertexArrays(1, &empty_vao_);
+  const char* env = std::getenv("NIGHTSHIFT_GPU_TIMES");
+  timing_ = env && *env && std::string(env) != "0";
+  if (timing_) glGenQueries(PassCount, queries_);
+}
+
+PostPasses::~PostPasses() {
+  free_targets();
+  if (timing_) glDeleteQueries(PassCount, queries_);
+  glDeleteVertexArrays(1, &empty_vao_);
+  for (unsigned p : {ao_prog_, taa_prog_, blur_prog_}) glDeleteProgram(p);
+}
+
+unsigned PostPasses::program(const char* fragment) {
+  unsigned vs = compile_shader(GL_VERTEX_SHADER, k_fullscreen_vs);
+  unsigned fs = compile_shader(GL_FRAGMENT_SHADER, fragment);
+  unsigned p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  int ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) throw std::runtime_error("post-processing shader does not link");
+  glUseProgram(p);
+  // Samplers in a fixed order: colour, depth, history.
+  glUniform1i(glGetUniformLocation(p, "u_color"), 0);
+  glUniform1i(glGetUniformLocation(p, "u_depth"), 1);
+  glUniform1i(glGetUniformLocation(p, "u_history"), 2);
+  glUseProgram(0);
+  return p;
+}
+
+void PostPasses::free_targets() {
+  if (scene_fbo_) glDeleteFramebuffers(1, &scene_fbo_);
+  if (scene_color_) glDeleteTextures(1, &scene_color_);
+  if (scene_depth_) glDeleteTextures(1, &scene_depth_);
+  for (Target* t : {&ping_[0], &ping_[1], &history_[0], &history_[1]}) {
+    if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
+    if (t->tex) glDeleteTextures(1, &t->tex);
+    *t = {};
+  }
+  scene_fbo_ = scene_color_ = scene_depth_ = 0;
+}
+
+void PostPasses::make_targets(int w, int h) {
+  free_targets();
+  glGenFramebuffers(1, &scene_fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+  scene_color_ = color_texture(w, h);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_color_, 0);
+  glGenTextures(1, &scene_depth_);
+  glBindTexture(GL_TEXTURE_2D, scene_depth_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, w, h, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, scene_depth_, 0);
+  check_complete("scene");
+  for (Target* t : {&ping_[0], &ping_[1], &history_[0], &history_[1]}) {
+    glGenFramebuffers(1, &t->fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+    t->tex = color_texture(w, h);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->tex, 0);
+    check_complete("post-processing");
+  }
+  w_ = w;
+  h_ = h;
+  history_valid_ = false;
+}
+
+void PostPasses::gather_components(engine::Engine& engine) {
+  for (auto& v : volumes_) v = nullptr;
+  int n = 0;
+  for (engine::PostProcessVolume* v : engine.find_components<engine::PostProcessVolume>(true))
+    if (n < k_max_volumes) volumes_[n++] = v;
+  first_layer_ = engine.find_component<engine::PostProcessLayer>(true);
+}
+
+PostSettings PostPasses::read_settings(engine::Engine& engine) {
+  if (engine.scene_loads() != seen_loads_) {
+    seen_loads_ = engine.scene_loads();
+    gather_components(engine);
+    prev_valid_ = last_valid_ = false;
+    history_valid_ = false;
+  }
+  PostSettings s;
+  for (auto& v : volumes_) {
+    if (!v || !v->active_and_enabled()) continue;
+    s.motion_blur = s.motion_blur || v->motion_blur;
+    s.ambient_occlusion = s.ambient_occlusion || v->ambient_occlusion;
+  }
+  engine::PostProcessLayer* layer = nullptr;
+  auto* physics = engine.system<engine::PhysicsWorld>();
+  if (engine::Camera* cam = physics ? physics->view_camera() : nullptr) layer = cam->object().get<engine::PostProcessLayer>();
+  if (!layer && first_layer_ && first_layer_->active_and_enabled()) layer = first_layer_.get();
+  s.temporal_aa = layer && layer->anti_aliasing == engine::AntiAliasing::Temporal;
+  if (auto* q = engine.system<engine::QualitySettings>()) s.quality = quality_profile(q->level());
+  return s;
+}
+
+void PostPasses::begin_timing(Pass p) {
+  if (!timing_) return;
+  end_timing();
+  glBeginQuery(GL_TIME_ELAPSED, queries_[p]);
+  open_query_ = p;
+  query_used_[p] = true;
+}
+
+void PostPasses::end_timing() {
+  if (!timing_ || open_query_ < 0) return;
+  glEndQuery(GL_TIME_ELAPSED);
+  open_query_ = -1;
+}
+
+void PostPasses::begin(int width, int height) {
+  if (width != w_ || height != h_ || !scene_fbo_) make_targets(width, height);
+  for (bool& u : query_used_) u = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+  begin_timing(ScenePass);
+}
+
+engine::Vec2 PostPasses::jitter(const PostSettings& settings) const {
+  if (!settings.temporal_aa || w_ <= 0 || h_ <= 0) return {0, 0};
+  // Eight sub-pixel positions, in clip units (two per pixel across the screen).
+  std::uint32_t i = frame_ % 8 + 1;
+  return {(halton(i, 2) - 0.5f) * 2.0f / float(w_), (halton(i, 3) - 0.5f) * 2.0f / float(h_)};
+}
+
+void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned out_fbo, int out_w, int out_h) {
+  ++frame_;
+  Mat4 view_proj = cam.projection * cam.view;
+  // The motion is that of the engine's last step: a frame drawn again
+  // without a step between (a screenshot) keeps the camera it came from.
+  const bool new_step = cam.step != last_step_;
+  if (new_step) {
+    prev_view_proj_ = last_view_proj_;
+    prev_valid_ = last_valid_;
+    last_view_proj_ = view_proj;
+    last_valid_ = cam.valid;
+    last_step_ = cam.step;
+  }
+  // Clip space of this frame to clip space of the step before.
+  Mat4 reproject = (prev_valid_ ? prev_view_proj_ : view_proj) * view_proj.inverse();
+  // The history was made with this frame's camera when no step came between.
+  Mat4 history_reproject = new_step ? reproject : Mat4{};
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(empty_vao_);
+  glViewport(0, 0, w_, h_);
+  bind_texture(1, scene_depth_);
+
+  unsigned current = scene_color_;
+  int ping = 0;
+  auto run = [&](unsigned prog, unsigned into_fbo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, into_fbo);
+    glUseProgram(prog);
+    bind_texture(0, current);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  };
+
+  if (s.ambient_occlusion && cam.valid) {
+    begin_timing(AoPass);
+    glUseProgram(ao_prog_);
+    Mat4 inv_proj = cam.projection.inverse();
+    glUniformMatrix4fv(glGetUniformLocation(ao_prog_, "u_inv_proj"), 1, GL_FALSE, inv_proj.m);
+    glUniform2f(glGetUniformLocation(ao_prog_, "u_texel"), 1.0f / float(w_), 1.0f / float(h_));
+    glUniform1f(glGetUniformLocation(ao_prog_, "u_pixels_per_metre"), 0.5f * float(h_) * cam.projection.at(1, 1));
+    glUniform1f(glGetUniformLocation(ao_prog_, "u_radius"), 0.6f);
+    glUniform1i(glGetUniformLocation(ao_prog_, "u_samples"), s.quality.ao_samples);
+    run(ao_prog_, ping_[ping].fbo);
+    current = ping_[ping].tex;
+    ping ^= 1;
+  }
+  if (s.temporal_aa && cam.valid) {
+    begin_timing(TaaPass);
+    glUseProgram(taa_prog_);
+    glUniformMatrix4fv(glGetUniformLocation(taa_prog_, "u_reproject"), 1, GL_FALSE, history_reproject.m);
+    glUniform2f(glGetUniformLocation(taa_prog_, "u_texel"), 1.0f / float(w_), 1.0f / float(h_));
+    glUniform1f(glGetUniformLocation(taa_prog_, "u_blend"), 0.9f);
+    glUniform1i(glGetUniformLocation(taa_prog_, "u_valid"), history_valid_ && prev_valid_ ? 1 : 0);
+    bind_texture(2, history_[history_read_].tex);
+    const int write = history_read_ ^ 1;
+    run(taa_prog_, history_[write].fbo);
+    current = history_[write].tex;
+    history_read_ = write;
+    history_valid_ = true;
+  } else {
+    history_valid_ = false;  // a history left standing would ghost when the switch comes back on
+  }
+  if (s.motion_blur && cam.valid) {
+    begin_timing(BlurPass);
+    glUseProgram(blur_prog_);
+    glUniformMatrix4fv(glGetUniformLocation(blur_prog_, "u_reproject"), 1, GL_FALSE, reproject.m);
+    glUniform1f(glGetUniformLocation(blur_prog_, "u_strength"), prev_valid_ ? 1.0f : 0.0f);
+    glUniform1f(glGetUniformLocation(blur_prog_, "u_max_uv"), 0.06f);
+    glUniform1i(glGetUniformLocation(blur_prog_, "u_samples"), 12);
+    run(blur_prog_, ping_[ping].fbo);
+    current = ping_[ping].tex;
+    ping ^= 1;
+  }
+
+  // Into the frame the UI is drawn on, scaled up from the quality's resolution.
+  begin_timing(ResolvePass);
+  unsigned read_fbo = current == scene_color_ ? scene_fbo_ : 0;
+  if (!read_fbo)
+    for (const Target* t : {&ping_[0], &ping_[1], &history_[0], &history_[1]})
+      if (t->tex == current) read_fbo = t->fbo;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read_fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out_fbo);
+  glBlitFramebuffer(0, 0, w_, h_, 0, 0, out_w, out_h, GL_COLOR_BUFFER_BIT,
+                    w_ == out_w && h_ == out_h ? GL_NEAREST : GL_LINEAR);
+  end_timing();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, out_fbo);
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glViewport(0, 0, out_w, out_h);
+
+  if (timing_)
+    for (int p = 0; p < PassCount; ++p) {
+      if (!query_used_[p]) continue;
+      GLuint64 ns = 0;
+      glGetQueryObjectui64v(queries_[p], GL_QUERY_RESULT, &ns);
+      // The first frame of a pass carries the shader's set-up: left out of the mean.
+      if (seen_[p]++ == 0) continue;
+      total_ms_[p] += double(ns) / 1e6;
+      counted_[p]++;
+    }
+}
+
+void PostPasses::print_times() const {
+  if (!timing_) return;
+  static const char* names[PassCount] = {"scene", "ambient occlusion", "temporal AA", "motion blur", "resolve"};
+  std::printf("GPU time a frame, %dx%d target:", w_, h_);
+  for (int p = 0; p < PassCount; ++p)
+    if (counted_[p]) std::printf(" %s %.3f ms (%llu frames);", names[p], total_ms_[p] / double(counted_[p]),
+                                 static_cast<unsigned long long>(counted_[p]));
+  std::printf("\n");
+}
+
+}  // namespace app::desktop

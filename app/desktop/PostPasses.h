@@ -1,0 +1,124 @@
+#pragma once
+// The greybox renderer's post-processing: the scene is drawn into an
+// off-screen target (at the quality level's resolution scale), then the
+// passes that the scene's post-processing set-up switches on run over it,
+// and the result is scaled into the frame the UI is drawn on.
+//
+//   ambient occlusion  darkens creases and corners, from the depth buffer
+//                      (a disc of samples around each pixel, normals from
+//                      the depth's slopes);
+//   temporal AA        jitters the projection by a sub-pixel Halton offset
+//                      each frame and blends the frame with the previous
+//                      result, reprojected through the camera's motion and
+//                      clamped to the pixel's neighbourhood;
+//   motion blur        smears each pixel along the screen motion that the
+//                      camera's turn and travel gave it since the last frame.
+//
+// The switches come from the scene's components: motion blur and ambient
+// occlusion from any active post-processing volume, anti-aliasing from the
+// post-processing layer on the view camera (or, when it has none, the first
+// active layer of the scene). The quality level picks the resolution scale,
+// the number of lights and the occlusion samples.
+//
+// With NIGHTSHIFT_GPU_TIMES=1 each pass is timed on the GPU and
+// `print_times` reports the mean of each.
+#include <cstdint>
+
+#include "app/desktop/GlMath.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Engine;
+class PostProcessLayer;
+class PostProcessVolume;
+}  // namespace engine
+
+namespace app::desktop {
+
+// What the quality level changes in the greybox.
+struct QualityProfile {
+  float resolution_scale = 1;
+  int max_lights = 16;  // the eye's light included
+  int ao_samples = 12;
+};
+QualityProfile quality_profile(int level);
+
+struct PostSettings {
+  bool ambient_occlusion = false;
+  bool motion_blur = false;
+  bool temporal_aa = false;
+  QualityProfile quality;
+};
+
+// The camera of the frame that was drawn: the projection without the
+// jitter and the view, for reprojection.
+struct FrameCamera {
+  Mat4 projection;
+  Mat4 view;
+  bool valid = false;
+  std::uint64_t step = 0;  // the engine's frame count when it was drawn
+};
+
+class PostPasses {
+ public:
+  PostPasses();
+  ~PostPasses();
+  PostPasses(const PostPasses&) = delete;
+  PostPasses& operator=(const PostPasses&) = delete;
+
+  // The switches and the quality of the engine's current scene.
+  PostSettings read_settings(engine::Engine& engine);
+
+  // Binds the scene target of `width` x `height` for the renderer.
+  void begin(int width, int height);
+  // The clip-space offset to add to the projection this frame ((0, 0) without TAA).
+  engine::Vec2 jitter(const PostSettings& settings) const;
+  // Runs the passes and writes the result into `out_fbo`, `out_w` x `out_h`.
+  void finish(const PostSettings& settings, const FrameCamera& camera, unsigned out_fbo, int out_w, int out_h);
+
+  void print_times() const;
+
+ private:
+  struct Target {
+    unsigned fbo = 0, tex = 0;
+  };
+  enum Pass { ScenePass, AoPass, TaaPass, BlurPass, ResolvePass, PassCount };
+
+  void make_targets(int w, int h);
+  void free_targets();
+  void gather_components(engine::Engine& engine);
+  unsigned program(const char* fragment);
+  void begin_timing(Pass p);
+  void end_timing();
+
+  int w_ = 0, h_ = 0;
+  unsigned scene_fbo_ = 0, scene_color_ = 0, scene_depth_ = 0;
+  Target ping_[2];
+  Target history_[2];
+  int history_read_ = 0;
+  bool history_valid_ = false;
+  unsigned empty_vao_ = 0;
+  unsigned ao_prog_ = 0, taa_prog_ = 0, blur_prog_ = 0;
+  std::uint32_t frame_ = 0;
+  Mat4 prev_view_proj_, last_view_proj_;
+  bool prev_valid_ = false, last_valid_ = false;
+  std::uint64_t last_step_ = ~0ull;
+
+  // The scene's set-up components, gathered again after each scene load.
+  std::uint64_t seen_loads_ = ~0ull;
+  static constexpr int k_max_volumes = 8;
+  engine::Ref<engine::PostProcessVolume> volumes_[k_max_volumes];
+  engine::Ref<engine::PostProcessLayer> first_layer_;
+
+  // GPU timing.
+  bool timing_ = false;
+  unsigned queries_[PassCount] = {};
+  bool query_used_[PassCount] = {};
+  double total_ms_[PassCount] = {};
+  std::uint64_t counted_[PassCount] = {};
+  std::uint64_t seen_[PassCount] = {};
+  int open_query_ = -1;
+};
+
+}  // namespace app::desktop

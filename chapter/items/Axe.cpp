@@ -1,0 +1,3 @@
+#include "chapter/items/Axe.h"
+
+void Axe::describe(engine::Describe<Axe>& d) { chapter::describe_pickup(d, false); }

@@ -1,0 +1,3 @@
+#include "chapter/items/KeyRed.h"
+
+void KeyRed::describe(engine::Describe<KeyRed>& d) { chapter::describe_pickup(d, true); }

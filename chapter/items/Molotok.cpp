@@ -1,0 +1,3 @@
+#include "chapter/items/Molotok.h"
+
+void Molotok::describe(engine::Describe<Molotok>& d) { chapter::describe_pickup(d, false); }

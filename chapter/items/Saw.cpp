@@ -1,0 +1,3 @@
+#include "chapter/items/Saw.h"
+
+void Saw::describe(engine::Describe<Saw>& d) { chapter::describe_pickup(d, false); }

@@ -1,0 +1,3 @@
+#include "chapter/items/canoePaddle.h"
+
+void canoePaddle::describe(engine::Describe<canoePaddle>& d) { chapter::describe_pickup(d, false); }

@@ -1,0 +1,3 @@
+#include "chapter/items/keycar.h"
+
+void keycar::describe(engine::Describe<keycar>& d) { chapter::describe_pickup(d, false); }

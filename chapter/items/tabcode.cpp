@@ -1,0 +1,3 @@
+#include "chapter/items/tabcode.h"
+
+void tabcode::describe(engine::Describe<tabcode>& d) { chapter::describe_pickup(d, false); }

@@ -1,0 +1,26 @@
+#include "services/ads/AdDataRotator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+void AdDataRotator::on_first_frame() { lastIndex = 0; }
+
+int AdDataRotator::randomIndex(int start, int end) { return random().range(start, end); }
+
+std::string AdDataRotator::getMiddleInterData() {
+  const int count = static_cast<int>(interRotatedData.size());
+  if (count == 0) {
+    log().warning("AdDataRotator on \"" + object().name() + "\": no mid-play placements (interRotatedData is empty)");
+    return {};
+  }
+  int index = 0;
+  if (count > 1) {
+    // Two or more entries always leave another index to draw.
+    do {
+      index = randomIndex(0, count);
+    } while (index == lastIndex);
+  }
+  lastIndex = index;
+  log().info("current Ad Placement Index" + std::to_string(lastIndex));
+  return interRotatedData[static_cast<std::size_t>(lastIndex)];
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The interstitial placements (ad-unit identifiers) that the ad scheduler
+// hands to the ad front: a list of mid-play placements, picked at random but
+// never the same one twice in a row, and one placement each for a level
+// start, a level win and a level loss. All are set in the scene.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+
+class AdDataRotator : public engine::Behaviour {
+ public:
+  std::vector<std::string> interRotatedData;  // mid-play placements; two or more for a rotation
+  std::string levelStartInter;
+  std::string levelWinInter;
+  std::string levelLooseInter;
+  int lastIndex = 0;  // the mid-play placement handed out last
+
+  void on_first_frame() override;
+
+  // The next mid-play placement: a random entry other than the last one.
+  // With a single entry that entry is handed out every time; with none the
+  // answer is "" and one warning line is written.
+  std::string getMiddleInterData();
+  const std::string& _getLevelStartInter() const { return levelStartInter; }
+  const std::string& _getLevelWinInter() const { return levelWinInter; }
+  const std::string& _getLevelLooseInter() const { return levelLooseInter; }
+  // A uniformly random integer from `start` up to but excluding `end`.
+  int randomIndex(int start, int end);
+
+  static void describe(engine::Describe<AdDataRotator>& d) {
+    d.NS_FIELD(interRotatedData)
+        .NS_FIELD(levelStartInter)
+        .NS_FIELD(levelWinInter)
+        .NS_FIELD(levelLooseInter)
+        .NS_STATE(lastIndex);
+  }
+};

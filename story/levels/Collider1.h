@@ -1,0 +1,22 @@
+#pragma once
+// The volume in front of a SmartDoor: says whether the player stands at the
+// door, and re-arms the door when anything leaves it.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
+
+class SmartDoor;
+
+class Collider1 : public engine::Behaviour {
+ public:
+  engine::Ref<engine::SceneObject> E_UI;  // the use hint
+  bool IsInside = false;                  // the player stands in the volume
+  engine::Ref<SmartDoor> _SmartDoor;
+
+  void on_first_frame() override;
+  void on_trigger_enter(engine::Collider& other) override;
+  void on_trigger_exit(engine::Collider& other) override;
+
+  static void describe(engine::Describe<Collider1>& d);
+};

@@ -1,0 +1,133 @@
+#include "story/levels/KitchenTableGaz.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "services/ads/AdController.h"
+#include "story/levels/LevelHelpers.h"
+#include "story/levels/SmartDoor.h"
+#include "story/player/FirstPersonController.h"
+
+using story::hide;
+using story::show;
+
+namespace {
+constexpr float kCookingSeconds = 15;
+}
+
+void KitchenTableGaz::describe(engine::Describe<KitchenTableGaz>& d) {
+  d.NS_FIELD(Text01).NS_FIELD(Text02).NS_FIELD(Text03)
+      .NS_FIELD(GazHighlighter).required()
+      .NS_FIELD(BreadHighlighter).required()
+      .NS_FIELD(_SmartDoor).required()
+      .NS_FIELD(bingsound).required()
+      .NS_FIELD(Subtitle).required()
+      .NS_FIELD(PlayerTextGameobject).required()
+      .NS_FIELD(PlayerText).required()
+      .NS_STATE(IsInside)
+      .NS_FIELD(E).required()
+      .NS_STATE(IsDone)
+      .NS_FIELD(PlayerPatty).required()
+      .NS_FIELD(NewPlayerPatty).required()
+      .NS_FIELD(OtherPatty).required()
+      .NS_STATE(pattyCooked)
+      .NS_STATE(PlayerHasBurger)
+      .NS_STATE(Baked)
+      .NS_STATE(IsDoneCompleatly)
+      .NS_STATE(HasBread)
+      .NS_STATE(canSkip)
+      .NS_OP(YouCanSkip)
+      .NS_OP(YouCanNotSkip)
+      .NS_OP(BurgerReady);
+}
+
+void KitchenTableGaz::on_first_frame() {
+  AdController::Call(engine(), &AdController::InitializeRewardedAds);
+  hide(BreadHighlighter);
+  hide(OtherPatty);
+  hide(NewPlayerPatty);
+  PlayerHasBurger = true;
+  show(PlayerPatty);
+}
+
+void KitchenTableGaz::on_trigger_enter(engine::Collider& other) {
+  if (!other.object().compare_tag("Player") || IsDone || IsDoneCompleatly) return;
+  IsInside = true;
+  show(E);
+}
+
+void KitchenTableGaz::on_trigger_exit(engine::Collider&) {
+  IsInside = false;
+  hide(E);
+  IsDone = false;
+}
+
+void KitchenTableGaz::on_frame() {
+  const bool use = input().pointer_released();
+  if (use && IsInside) use_stove();
+  // The gesture that dismisses a line has used the stove once more first.
+  if (use && canSkip) {
+    FirstPersonController::SpeedM = 1;
+    hide(Subtitle);
+    IsDone = true;
+    hide(E);
+    canSkip = false;
+    IsInside = false;
+  }
+}
+
+void KitchenTableGaz::use_stove() {
+  hide(GazHighlighter);
+  if (PlayerHasBurger && Baked) return;
+  if (PlayerHasBurger) {
+    // Put the raw patty on.
+    if (_SmartDoor) _SmartDoor->DoorIsLocked = true;
+    log().info("INTRACTED");
+    IsDone = true;
+    show(OtherPatty);
+    hide(PlayerPatty);
+    PlayerHasBurger = false;
+    invoke("BurgerReady", kCookingSeconds);
+    show(BreadHighlighter);
+  } else if (pattyCooked && HasBread) {
+    // Take the cooked patty onto the bun.
+    show(BreadHighlighter);
+    IsDone = true;
+    hide(OtherPatty);
+    show(NewPlayerPatty);
+    hide(Subtitle);
+    PlayerHasBurger = true;
+    Baked = true;
+    IsDoneCompleatly = true;
+    FirstPersonController::SpeedM = 1;
+  } else if (pattyCooked) {
+    player_line(Text01);
+    show(BreadHighlighter);
+  } else if (HasBread) {
+    player_line(Text02);
+  } else {
+    player_line(Text03);
+    show(BreadHighlighter);
+  }
+}
+
+void KitchenTableGaz::player_line(const std::string& text) {
+  hide(E);
+  story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, nullptr);
+  FirstPersonController::SpeedM = 0;
+}
+
+void KitchenTableGaz::BurgerReady() {
+  log().info("burgerIsReady");
+  story::play(bingsound);
+  pattyCooked = true;
+  hide(Subtitle);
+  FirstPersonController::SpeedM = 1;
+  show(GazHighlighter);
+}
+
+void KitchenTableGaz::YouCanSkip() { canSkip = true; }
+
+void KitchenTableGaz::YouCanNotSkip() { canSkip = false; }

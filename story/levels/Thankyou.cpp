@@ -1,0 +1,124 @@
+#include "story/levels/Thankyou.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "story/levels/SceneSwitches.h"
+#include "story/player/FirstPersonController.h"
+
+void Thankyou::describe(engine::Describe<Thankyou>& d) {
+  d.NS_FIELD(Text01)
+      .NS_FIELD(Text02)
+      .NS_FIELD(Text03)
+      .NS_FIELD(Text04)
+      .NS_FIELD(Text05)
+      .NS_FIELD(Text06)
+      .NS_FIELD(OldNibbetTrigger).required()
+      .NS_FIELD(Nibbet).required()
+      .NS_FIELD(FollowingNibbet).required()
+      .NS_FIELD(ThankYouTrigger).required()
+      .NS_FIELD(E).required()
+      .NS_FIELD(Subtitle).required()
+      .NS_FIELD(PlayerText).required()
+      .NS_FIELD(PlayerTextGB).required()
+      .NS_FIELD(InkyTextGB).required()
+      .NS_FIELD(InkyText).required()
+      .NS_STATE(IsInside)
+      .NS_STATE(IsDone)
+      .NS_STATE(lineShown)
+      .NS_STATE(dialogueStep)
+      .NS_STATE(canSkip)
+      .NS_STATE(SpeackN)
+      .NS_STATE(NibbetIsFree)
+      .NS_OP(YouCanSkip)
+      .NS_OP(YouCanNotSkip);
+}
+
+void Thankyou::on_first_frame() {
+  NibbetIsFree = true;
+  story::set_active(OldNibbetTrigger, false);
+  story::set_active(FollowingNibbet, false);
+}
+
+void Thankyou::on_trigger_enter(engine::Collider& other) {
+  if (!story::is_player(other) || IsDone) return;
+  story::set_active(E, true);
+  IsInside = true;
+}
+
+void Thankyou::on_trigger_exit(engine::Collider&) {
+  IsInside = false;
+  story::set_active(E, false);
+}
+
+void Thankyou::on_frame() {
+  const bool use = input().pointer_released();
+  if (use && IsInside && !IsDone) {
+    story::set_active(E, false);
+    lineShown = false;
+    dialogueStep = 1;
+    FirstPersonController::SpeedM = 0;
+  }
+  // In order, so that dismissing step k shows step k + 1 in the same frame.
+  for (int k = 1; k <= 5; ++k) {
+    if (dialogueStep != k) continue;
+    if (!lineShown) {
+      show_step(k);
+    } else if (use && canSkip) {
+      canSkip = false;
+      lineShown = false;
+      dialogueStep = k + 1;
+    }
+  }
+}
+
+void Thankyou::show_step(int k) {
+  if (SpeackN == 1) {
+    switch (k) {
+      case 1:
+        story::set_active(OldNibbetTrigger, false);
+        line(false, Text01);
+        return;
+      case 2: line(false, Text03); return;
+      default:
+        // The villain follows the player from here on.
+        end_conversation();
+        story::set_active(Nibbet, false);
+        story::set_active(FollowingNibbet, true);
+        story::set_active(ThankYouTrigger, false);
+        return;
+    }
+  }
+  switch (k) {
+    case 1: line(true, Text02); return;
+    case 2: line(false, Text04); return;
+    case 3: line(false, Text05); return;
+    case 4: line(true, Text06); return;
+    default: end_conversation(); return;
+  }
+}
+
+void Thankyou::line(bool byPlayer, const std::string& text) {
+  // A line stays at least 0.4 s, whatever an earlier conversation left behind.
+  canSkip = false;
+  if (byPlayer)
+    story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGB, InkyTextGB);
+  else
+    story::show_line(*this, InkyText, text, Subtitle, InkyTextGB, PlayerTextGB);
+  IsDone = true;
+  lineShown = true;
+}
+
+void Thankyou::end_conversation() {
+  dialogueStep = 0;
+  lineShown = true;
+  FirstPersonController::SpeedM = 1;
+  story::set_active(Subtitle, false);
+  SpeackN = 2;
+  IsDone = true;
+  invoke("YouCanSkip", 0.4f);
+}
+
+void Thankyou::YouCanSkip() { canSkip = true; }
+
+void Thankyou::YouCanNotSkip() { canSkip = false; }
