@@ -61,6 +61,7 @@ int command_run(Project& project, const RunArgs& args) {
 
 int command_validate(Project& project, const ValidateArgs& args) {
   if (args.scenes) project.content().load_scenes(*args.scenes);
+  project.content().parse_all();  // every file, not only those a run has needed
   bool bad = report_content_errors(project);
   engine::ValidationOptions vo;
   if (!project.first_scene().empty()) vo.keep_alive_from.push_back(project.first_scene());
@@ -76,7 +77,9 @@ int command_validate(Project& project, const ValidateArgs& args) {
 }
 
 int command_bake(Project& project, const BakeArgs& args) {
-  if (report_content_errors(project)) return 2;
+  // Content errors are reported, and the scenes that load are baked all the
+  // same: the build runs this, and a broken scene must not stop it.
+  report_content_errors(project);
   std::vector<std::string> names;
   if (!args.scene.empty()) {
     if (!project.content().scene(args.scene)) {
@@ -102,6 +105,11 @@ int command_bake(Project& project, const BakeArgs& args) {
     engine.device().online = false;
     project.setup_engine(engine, nullptr);
     engine.load_scene_now(name);
+    if (engine.scene_name() != name) {
+      for (auto& line : engine.log().lines()) std::fprintf(stderr, "%s\n", line.c_str());
+      std::fprintf(stderr, "bake: %s: the scene does not load; not baked\n", name.c_str());
+      continue;
+    }
     auto* nav = engine.system<engine::NavigationSystem>();
     if (!nav) continue;
     std::filesystem::path file = nav->bake_path();

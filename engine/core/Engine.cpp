@@ -234,8 +234,13 @@ void Engine::load_scene_now(std::string_view name) {
 }
 
 void Engine::do_scene_load(const std::string& name) {
+  // A scene file is parsed when its scene is first loaded: what was wrong
+  // in it is reported here.
+  const std::size_t errors_before = content_ ? content_->errors().size() : 0;
   const SceneDesc* desc = content_ ? content_->scene(name) : nullptr;
   if (!desc) {
+    if (content_)
+      for (std::size_t i = errors_before; i < content_->errors().size(); ++i) log_.error(content_->errors()[i].what());
     log_.error("no scene named \"" + name + "\" to load");
     return;
   }
