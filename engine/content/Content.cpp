@@ -872,7 +872,10 @@ const TemplateDesc* Content::parse_pending_template(const std::string& path) {
 
 void Content::parse_all() const {
   auto* self = const_cast<Content*>(this);
-  while (!self->pending_templates_.empty()) self->parse_pending_template(self->pending_templates_.begin()->first);
+  while (!self->pending_templates_.empty()) {
+    std::string path = self->pending_templates_.begin()->first;  // a copy: parsing erases the entry
+    self->parse_pending_template(path);
+  }
   std::vector<std::string> order = scene_order_;
   for (auto& name : order) self->parse_pending_scene(name);
 }
