@@ -50,7 +50,7 @@ objects:
 )";
 
 struct DoorRun : test::WarehouseRun {
-  DoorRun() : WarehouseRun({kDoorScene}) { start("DoorFixture"); }
+  DoorRun() : WarehouseRun(kDoorScene) { start("DoorFixture"); }
   SmartDoor& door() { return on<SmartDoor>("Door"); }
   float panel_z() { return obj("Door/Hinge/Panel").position().z; }
   int starts(const char* path) { return static_cast<int>(obj(path).get<engine::AudioSource>()->starts()); }
