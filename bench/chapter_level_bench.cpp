@@ -108,10 +108,9 @@ BENCHMARK(BM_Level_Baseline)->Name("game_frame/baseline")->Unit(benchmark::kMicr
 BENCHMARK(BM_Level_Chase)->Name("game_frame/both_chasing")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::run_with_ratios(argc, argv, [](const bench::RatioReporter& r) {
+    if (double frame = r.median_ns("game_frame/both_chasing"); frame > 0)
+      std::printf("  %-62s %8.3f %%\n", "frame of \"game\", both chasing, share of a 60 Hz frame (median)",
+                  frame / (1e9 / 60) * 100);
+  });
 }
