@@ -4,9 +4,17 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+struct ScriptRunnerOptions;
+}
+
 namespace app {
 
 class Project;
+
+// How the command line runs session scripts: the project's systems and
+// services in each run, the log echoed unless quiet.
+engine::ScriptRunnerOptions runner_options(Project& project, bool quiet);
 
 struct RunArgs {
   std::filesystem::path script;
@@ -27,6 +35,18 @@ int command_scenes(Project& project);
 // operations, records; as text or JSON.
 int command_classes(Project& project, bool json);
 
+struct SoakArgs {
+  double seconds = 5;   // of game time, per scene and seed
+  int seeds = 2;
+  std::string scene;    // one scene only; empty: every scene
+  std::optional<std::filesystem::path> scenes;  // an extra folder of scene files (fixtures)
+  double frame_budget_ms = 50;
+  std::filesystem::path failures = "soak-failures";  // replay scripts of failed runs
+};
+// The monkey from every scene with several seeds, checking invariants every
+// frame; exit 0 when none broke, 1 otherwise.
+int command_soak(Project& project, const SoakArgs& args);
+
 struct PlayArgs {
   std::string scene;
   std::string language;
@@ -41,6 +61,16 @@ struct ScreenshotArgs {
   std::filesystem::path out;
 };
 int command_screenshot(Project& project, const ScreenshotArgs& args);
+
+struct BakeArgs {
+  std::string scene;  // only this scene; empty for all
+  bool quiet = false;
+};
+// Writes the navigation mesh of every scene read from a file next to it
+// (scenes/NAME.yaml -> scenes/NAME.nav) unless the bake there is current.
+// A scene that does not load is reported and left out; the exit code is 1
+// only when a bake could not be written.
+int command_bake(Project& project, const BakeArgs& args);
 
 // Reports content errors on standard error; true when there were any.
 bool report_content_errors(const Project& project);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/FrontEnd.h"
 #include "app/Project.h"
 #include "engine/script/ScriptArgs.h"
 #include "platform/config/Config.h"
@@ -22,7 +23,18 @@ int usage_error(const std::string& message) {
 
 }  // namespace
 
+#ifdef NIGHTSHIFT_WINDOW_BINARY
+#include "app/desktop/Desktop.h"
+#endif
+
 int main(int argc, char** argv) {
+  app::set_command_line(argc, argv);
+#ifdef NIGHTSHIFT_WINDOW_BINARY
+  // nightshift-window: the same command line, with the window front end.
+  static const app::WindowFrontEnd front_end{app::desktop::play, app::desktop::screenshot,
+                                             app::desktop::run_script_in_window};
+  app::set_window_front_end(&front_end);
+#endif
   CLI::App cli{"nightshift: two first-person horror games on one small engine"};
   cli.require_subcommand(1);
   std::string content_dir;
@@ -50,6 +62,16 @@ int main(int argc, char** argv) {
 
   auto* c_scenes = cli.add_subcommand("scenes", "list the scene names");
 
+  app::SoakArgs soak;
+  auto* c_soak = cli.add_subcommand("soak", "random input from every scene with several seeds, checking invariants every frame");
+  c_soak->add_option("--seconds", soak.seconds, "seconds of game time per scene and seed (default 5)")->check(CLI::Range(0.1, 86400.0));
+  c_soak->add_option("--seeds", soak.seeds, "seeds per scene (default 2)")->check(CLI::Range(1, 1000));
+  c_soak->add_option("--scene", soak.scene, "one scene only");
+  std::string soak_scenes;
+  c_soak->add_option("--scenes", soak_scenes, "an extra folder of scene files");
+  c_soak->add_option("--frame-budget-ms", soak.frame_budget_ms, "longest frame allowed (default 50 ms)")->check(CLI::Range(0.1, 10000.0));
+  c_soak->add_option("--failures", soak.failures, "folder for the replay scripts of failed runs (default soak-failures)");
+
   bool classes_json = false;
   auto* c_classes = cli.add_subcommand("classes", "every registered class with its fields, state, operations and records");
   c_classes->add_flag("--json", classes_json, "the same as JSON, for tools");
@@ -60,6 +82,11 @@ int main(int argc, char** argv) {
   c_shot->add_option("--after", shot.after, "seconds of game time first");
   c_shot->add_option("--script", shot.script, "a script to run first");
   c_shot->add_option("--out", shot.out, "the PNG file")->required();
+
+  app::BakeArgs bake;
+  auto* c_bake = cli.add_subcommand("bake", "write each scene's navigation mesh next to it (scenes/NAME.nav) where it is missing or stale");
+  c_bake->add_option("--scene", bake.scene, "only this scene");
+  c_bake->add_flag("--quiet", bake.quiet, "print only what was written");
 
   try {
     cli.parse(argc, argv);
@@ -99,6 +126,11 @@ int main(int argc, char** argv) {
       return app::command_validate(project, validate);
     }
     if (*c_scenes) return app::command_scenes(project);
+    if (*c_bake) return app::command_bake(project, bake);
+    if (*c_soak) {
+      if (!soak_scenes.empty()) soak.scenes = soak_scenes;
+      return app::command_soak(project, soak);
+    }
     if (*c_classes) return app::command_classes(project, classes_json);
     if (*c_shot) return app::command_screenshot(project, shot);
   } catch (const std::exception& e) {
