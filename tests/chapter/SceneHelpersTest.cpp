@@ -21,8 +21,8 @@ namespace {
 
 constexpr float k_dt = 1.0f / 60;
 
-struct Run {
-  explicit Run(const std::string& objects) {
+struct HelperScene {
+  explicit HelperScene(const std::string& objects) {
     holder.add_scene("scene: helpers\nobjects:\n" + objects, "helpers.yaml");
     holder.content->add_template_text("template: Sound/SoundBoxCrash\nobject: {name: SoundBoxCrash}\n", "c1.yaml");
     holder.content->add_template_text("template: Sound/SoundBoxCrash2\nobject: {name: SoundBoxCrash2}\n", "c2.yaml");
@@ -44,7 +44,7 @@ TEST(Pictures, SignsTakeTheirTextByNumberAndOtherNumbersKeepTheScenes) {
                "\n    components:\n      - text_mesh: {text: scene}\n      - behaviour: Pictures\n        fields: {Number: " +
                std::to_string(n) + "}\n";
   }
-  Run run(objects);
+  HelperScene run(objects);
   run.frames(1);
   auto text = [&](const char* name) { return run.obj(name).get<engine::TextMesh>()->text; };
   EXPECT_EQ(text("Sign0"), "scene");
@@ -56,7 +56,7 @@ TEST(Pictures, SignsTakeTheirTextByNumberAndOtherNumbersKeepTheScenes) {
 }
 
 TEST(FPS, MinimumAndMaximumOfTwoSecondsAndAFreshStartAfterEachReset) {
-  Run run("  - name: Meter\n    components: [{behaviour: FPS}]\n");
+  HelperScene run("  - name: Meter\n    components: [{behaviour: FPS}]\n");
   run.frames(1, 0.02f);  // 50
   FPS& fps = *run.obj("Meter").get<FPS>();
   EXPECT_EQ(run.e->device().target_frame_rate, 900);
@@ -83,13 +83,13 @@ TEST(LightChange, AlphaIsOneAtEveryEightSecondsAndOneAndAHalfMostOfTheCycle) {
   EXPECT_FLOAT_EQ(LightChange::colour_at(7.5).a, 1.25f);
   for (double t : {1.0, 2.0, 4.0, 6.0, 7.0}) EXPECT_FLOAT_EQ(LightChange::colour_at(t).a, 1.5f) << t;
   EXPECT_FLOAT_EQ(LightChange::colour_at(3).r, 0.5f);
-  Run run("  - name: Lamp\n    components: [{light: {}}, {behaviour: LightChange}]\n");
+  HelperScene run("  - name: Lamp\n    components: [{light: {}}, {behaviour: LightChange}]\n");
   run.frames(120);
   EXPECT_FLOAT_EQ(run.obj("Lamp").get<engine::Light>()->color.a, 1.5f);
 }
 
 TEST(Destroy, RemovesItsObjectWhenTheTimerRunsOutAndNoRenderHidesTheMesh) {
-  Run run("  - name: Rubble\n    components: [{behaviour: Destroy, fields: {DestroyTimer: 2}}]\n"
+  HelperScene run("  - name: Rubble\n    components: [{behaviour: Destroy, fields: {DestroyTimer: 2}}]\n"
           "  - name: Marker\n    shape: {box: [1, 1, 1]}\n    components: [{behaviour: NoRender}]\n");
   run.frames(1);
   EXPECT_FALSE(run.obj("Marker").get<engine::Renderer>()->enabled());
@@ -100,7 +100,7 @@ TEST(Destroy, RemovesItsObjectWhenTheTimerRunsOutAndNoRenderHidesTheMesh) {
 }
 
 TEST(CameraLadder, RisesToSixDriftsOnAndPutsThePlayerAtTheTopAfterFourSeconds) {
-  Run run("  - name: FPSController\n    position: [0, 1, 0]\n    components: [{mover: {}}]\n"
+  HelperScene run("  - name: FPSController\n    position: [0, 1, 0]\n    components: [{mover: {}}]\n"
           "  - name: tp_ladder\n    position: [3, 7, 3]\n"
           "  - name: CameraLaddern\n    position: [0, 2, 0]\n    components: [{behaviour: CameraLadderDefaultPos}]\n");
   run.frames(1);
@@ -115,7 +115,7 @@ TEST(CameraLadder, RisesToSixDriftsOnAndPutsThePlayerAtTheTopAfterFourSeconds) {
 }
 
 TEST(CameraLadder, StopsRisingAtSixButKeepsDrifting) {
-  Run run("  - name: tp_ladder\n    position: [3, 7, 3]\n"
+  HelperScene run("  - name: tp_ladder\n    position: [3, 7, 3]\n"
           "  - name: CameraLaddern\n    position: [0, 5.9, 0]\n    components: [{behaviour: CameraLadderDefaultPos}]\n");
   run.frames(60);
   engine::SceneObject& cam = run.obj("CameraLaddern");
@@ -128,7 +128,7 @@ TEST(CameraLadder, StopsRisingAtSixButKeepsDrifting) {
 }
 
 TEST(CameraFinish, CrashesAtOnePointOneAndOnePointSixThenPansAndSettlesAtNinety) {
-  Run run("  - name: FinishCam\n    rotation: [0, 120, 0]\n    components: [{behaviour: CameraFinish}]\n");
+  HelperScene run("  - name: FinishCam\n    rotation: [0, 120, 0]\n    components: [{behaviour: CameraFinish}]\n");
   CameraFinish* cam = nullptr;
   run.frames(65);  // 1.083 s
   cam = run.obj("FinishCam").get<CameraFinish>();
