@@ -49,7 +49,11 @@ bool ray_reaches_head(engine::PhysicsWorld* physics, engine::Vec3 enemy, engine:
   engine::Vec3 eye = enemy + engine::Vec3{0, k_eye_height, 0};
   engine::Vec3 aim = player + engine::Vec3{0, k_target_height, 0};
   engine::RayHit hit;
-  return physics->raycast(eye, (aim - eye).normalized(), &hit) && hit.object && hit.object->compare_tag("PlayerHead");
+  // Trigger volumes (zones, hints, the enemies' own volumes) are not seen
+  // through or stopped at: only solid things hide the player.
+  return physics->raycast(eye, (aim - eye).normalized(), &hit, engine::k_ray_unlimited, physics->settings().ray_layers,
+                          engine::TriggerHits::Ignore) &&
+         hit.object && hit.object->compare_tag("PlayerHead");
 }
 
 void knock_over(engine::SceneObject& camera, engine::RigidBody* body, float force) {

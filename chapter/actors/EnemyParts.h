@@ -33,7 +33,8 @@ struct SightLine {
 SightLine sight_line(const engine::SceneObject& self, const engine::SceneObject& player);
 
 // The ray from 1.7 above the enemy's feet towards 0.8 above the player's
-// position, without a length limit, first hits something tagged "PlayerHead".
+// position, without a length limit, first hits something tagged "PlayerHead";
+// trigger volumes do not stop it.
 bool ray_reaches_head(engine::PhysicsWorld* physics, engine::Vec3 enemy, engine::Vec3 player);
 
 // The blow: the catch camera tilts by -45 degrees about the world z axis and

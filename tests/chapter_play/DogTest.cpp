@@ -73,8 +73,8 @@ std::string grounds(Vec3 dog, float dog_yaw, Vec3 meat, bool locked = true) {
 
 class Dog : public ::testing::Test {
  protected:
-  void start(int mode, Vec3 dog, float yaw, Vec3 meat, bool locked = true) {
-    app = std::make_unique<ChapterPlayRun>(level(grounds(dog, yaw, meat, locked), "game2"));
+  void start(int mode, Vec3 dog, float yaw, Vec3 meat, bool locked = true, const std::string& extra = "") {
+    app = std::make_unique<ChapterPlayRun>(level(grounds(dog, yaw, meat, locked) + extra, "game2"));
     app->content.add_scene_text("scene: chapt2\nobjects: []\n", "chapt2.yaml");
     V::GameMode = mode;
     V::game2_meatCoor = {-28, 0.2, 28};  // where the level start found the meat
@@ -238,6 +238,16 @@ TEST_F(Dog, SightByMode) {
     app->step();
     EXPECT_EQ(V::DogSee, c.seen ? 1 : 0);
   }
+}
+
+TEST_F(Dog, AZoneBetweenItAndThePlayerDoesNotHideHimAWallDoes) {
+  const std::string zone =
+      "  - name: Zone\n    position: [0, 1, 10]\n    components: [{collider: {box: [6, 3, 1], trigger: true}}]\n";
+  start(1, {0, 0, 20}, 180, {-28, 0.2, 28}, true, zone);
+  EXPECT_EQ(V::DogSee, 1);
+  const std::string wall = "  - name: Wall\n    position: [0, 1.5, 10]\n    components: [{collider: {box: [6, 3, 1]}}]\n";
+  start(1, {0, 0, 20}, 180, {-28, 0.2, 28}, true, wall);
+  EXPECT_EQ(V::DogSee, 0);
 }
 
 TEST_F(Dog, StunLaysItDownForFiveSecondsButNotDuringACatch) {
