@@ -6,6 +6,7 @@
 #include "story/levels/JumpscareManager.h"
 #include "story/levels/NibbetFolowPlayerManager.h"
 #include "story/levels/TriggerForStartChase.h"
+#include "story/levels/TriggerNibbet.h"
 #include "story/levels/enemy.h"
 #include "story/levels/playDeathSound.h"
 
@@ -17,6 +18,7 @@ void register_chasers(engine::Registry& registry) {
   NS_REGISTER(registry, JumpscareManager);
   NS_REGISTER(registry, playDeathSound);
   NS_REGISTER(registry, EndDeathAnimationManager);
+  NS_REGISTER(registry, TriggerNibbet);
   NS_REGISTER(registry, NibbetFolowPlayerManager);
 }
 

@@ -5,6 +5,7 @@
 #include "story/levels/DoorOptTrigger.h"
 #include "story/levels/SmartDoor.h"
 #include "story/levels/SmartOpz.h"
+#include "story/levels/SmartOpz2.h"
 
 namespace story {
 
@@ -12,6 +13,7 @@ void register_doors(engine::Registry& registry) {
   NS_REGISTER(registry, SmartDoor);
   NS_REGISTER(registry, DoorOptTrigger);
   NS_REGISTER(registry, SmartOpz);
+  NS_REGISTER(registry, SmartOpz2);
 }
 
 }  // namespace story

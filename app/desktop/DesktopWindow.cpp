@@ -105,6 +105,7 @@ void DesktopWindow::attach(engine::Engine& engine, bool follow_window, bool soun
   if (sound)
     if (auto* audio = engine.system<engine::AudioSystem>())
       if (auto out = SdlAudioOutput::open()) audio->set_output(std::move(out));
+  toast_.attach(engine, sound);
   seen_scene_loads_ = ~0ull;
 }
 
@@ -246,6 +247,7 @@ void DesktopWindow::render(engine::Engine& engine) {
     top->AddCircleFilled({float(w) * 0.5f, float(h) * 0.5f}, r, IM_COL32(255, 255, 255, 150));
   }
   if (platform::AdSimulator* ads = ad_simulator_of(engine)) ads_.draw(*ads, top, w, h, *painter_);
+  toast_.draw(top, w, h, *painter_);
   if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_)
     painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), std::max(14.0f, float(h) / 45.0f),
                            {1, 1, 0.7f, 1}, 10, float(h) * 0.9f, float(w) - 20, float(h) * 0.08f, "left");

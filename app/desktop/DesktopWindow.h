@@ -16,6 +16,7 @@
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/InputMapper.h"
+#include "app/desktop/NotificationToast.h"
 #include "app/desktop/PngFile.h"
 
 namespace engine {
@@ -46,7 +47,8 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   // Joins a run: its device screen follows the window (when `follow_window`)
-  // and its audio goes to the speakers (when `sound`).
+  // and its audio goes to the speakers (when `sound`; due notifications are
+  // then also handed to the desktop's notification service).
   void attach(engine::Engine& engine, bool follow_window, bool sound);
 
   // Handles the window's events: input into the engine when `take_input`,
@@ -87,6 +89,7 @@ class DesktopWindow {
   std::unique_ptr<UiPainter> painter_;
   UiFont font_;
   AdOverlay ads_;
+  NotificationToast toast_;
   InputMapper mapper_;
   unsigned fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
   int target_w_ = 0, target_h_ = 0;

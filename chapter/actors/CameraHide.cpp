@@ -1,5 +1,6 @@
 #include "chapter/actors/CameraHide.h"
 
+#include "chapter/actors/HumanMa.h"
 #include "chapter/state/VariblesGlobal.h"
 #include "chapter/state/VariblesGlobalText.h"
 #include "chapter/ui/ShowInfoBox.h"
@@ -52,15 +53,8 @@ void CameraHide::Hide() {
 }
 
 void CameraHide::CallGrandmother() {
-  // The grandmother's behaviour belongs to the enemies; her target is set
-  // through its registered field, as a scene or script would.
-  const engine::ClassInfo* grandma = engine().registry().find("HumanMa");
-  if (!grandma || !tap.player) return;
-  const engine::FieldInfo* target = grandma->field("PositionGo");
-  if (!target) return;
-  const engine::Value where(tap.player->position());
-  engine().for_each_object([&](engine::SceneObject& o) {
-    for (auto& c : o.components())
-      if (!c->destroyed() && grandma->is_instance(c.get())) target->set(*c, where);
-  });
+  // Her target is the class-wide HumanMa::PositionGo, which every hiding
+  // place, breakable and wall may write.
+  if (!tap.player) return;
+  HumanMa::PositionGo = tap.player->position();
 }

@@ -92,10 +92,12 @@ void AdSimulator::initialize() {
 
 // --- interstitial and rewarded ----------------------------------------------
 
-void AdSimulator::load_fullscreen(AdFormat format, const std::string& unit) {
+void AdSimulator::load_fullscreen(AdFormat format, const std::string& unit, bool non_personalised) {
     const bool is_rewarded = format == AdFormat::Rewarded;
     ++(is_rewarded ? stats_.rewarded_requested : stats_.interstitials_requested);
+    if (non_personalised) ++stats_.non_personalised_requests;
     record(AdAction::Load, format, unit);
+    records_.back().non_personalised = non_personalised;
     auto& units = is_rewarded ? rewarded_units_ : interstitial_units_;
     std::optional<AdError> error;
     if (!units[unit].ready) error = load_outcome(unit);  // a unit already loaded answers loaded again
@@ -156,8 +158,12 @@ void AdSimulator::hide_showing() {
     schedule(0, [this, ad] { events_of(ad.format).hidden.emit(ad.unit, ad.info); });
 }
 
-void AdSimulator::load_interstitial(const std::string& unit) { load_fullscreen(AdFormat::Interstitial, unit); }
-void AdSimulator::load_rewarded(const std::string& unit) { load_fullscreen(AdFormat::Rewarded, unit); }
+void AdSimulator::load_interstitial(const std::string& unit, bool non_personalised) {
+    load_fullscreen(AdFormat::Interstitial, unit, non_personalised);
+}
+void AdSimulator::load_rewarded(const std::string& unit, bool non_personalised) {
+    load_fullscreen(AdFormat::Rewarded, unit, non_personalised);
+}
 
 bool AdSimulator::is_interstitial_ready(const std::string& unit) const {
     auto it = interstitial_units_.find(unit);

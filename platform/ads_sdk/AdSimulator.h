@@ -34,6 +34,7 @@ struct AdStats {
     int banner_loads = 0;
     int mrec_loads = 0;
     int clicks = 0;
+    int non_personalised_requests = 0;  // load requests that asked for non-personalised ads
 };
 
 enum class AdAction { SetSdkKey, Initialise, Load, Show, Hide, Create, SetBackground, OnScreen, Click, Close };
@@ -44,6 +45,7 @@ struct AdRecord {
     AdAction action = AdAction::Load;
     AdFormat format = AdFormat::Interstitial;
     std::string unit;  // "" for SDK-wide actions
+    bool non_personalised = false;  // a load that asked for non-personalised ads
 };
 
 // The full-screen ad on screen now, for the desktop's overlay.
@@ -94,10 +96,12 @@ public:
     AdViewEvents mrec;
 
     // Every load ends in loaded or load failed; every show in hidden or display failed.
-    void load_interstitial(const std::string& unit);
+    // `non_personalised`: the request asks for ads that are not personalised
+    // (the player refused consent); it is recorded with the request.
+    void load_interstitial(const std::string& unit, bool non_personalised = false);
     bool is_interstitial_ready(const std::string& unit) const;
     void show_interstitial(const std::string& unit, const std::string& placement = {}, const std::string& custom_data = {});
-    void load_rewarded(const std::string& unit);
+    void load_rewarded(const std::string& unit, bool non_personalised = false);
     bool is_rewarded_ready(const std::string& unit) const;
     void show_rewarded(const std::string& unit, const std::string& placement = {}, const std::string& custom_data = {});
 
@@ -162,7 +166,7 @@ private:
     bool roll(double probability);
     std::optional<AdError> load_outcome(const std::string& unit);
     AdInfo make_info(AdFormat format, const std::string& unit, const std::string& placement);
-    void load_fullscreen(AdFormat format, const std::string& unit);
+    void load_fullscreen(AdFormat format, const std::string& unit, bool non_personalised);
     void show_fullscreen(AdFormat format, const std::string& unit, const std::string& placement);
     void finish_play(Showing& ad);
     void hide_showing();

@@ -39,6 +39,8 @@ void AdController::describe(engine::Describe<AdController>& d) {
       .NS_STATE(rewardedRetryAttempt)
       .NS_STATE(rewardwatched)
       .NS_FIELD(_adUnitId)
+      .NS_STATE(nonPersonalisedAds)
+      .NS_OP(setNonPersonalisedAds)
       .NS_OP(setMidInterAdUnitId)
       .NS_OP(InitializeInterstitialAds)
       .NS_OP(ShowInterstitial)
@@ -80,6 +82,7 @@ void AdController::report_missing(engine::Engine& engine) {
 
 void AdController::on_create() {
   rewardwatched = false;
+  nonPersonalisedAds = false;
   read_settings();
   if (sdk_) {
     sdk_->set_sdk_key(sdkKey);
@@ -234,12 +237,14 @@ void AdController::showrewared() {
 }
 
 void AdController::LoadInterstitial() {
-  if (sdk_) sdk_->load_interstitial(_adUnitId);
+  if (sdk_) sdk_->load_interstitial(_adUnitId, nonPersonalisedAds);
 }
 
 void AdController::LoadRewardedAd() {
-  if (sdk_) sdk_->load_rewarded(rewardedAdUnitId);
+  if (sdk_) sdk_->load_rewarded(rewardedAdUnitId, nonPersonalisedAds);
 }
+
+void AdController::setNonPersonalisedAds(bool on) { nonPersonalisedAds = on; }
 
 void AdController::LoadRewardedInterstitialAd() {}
 

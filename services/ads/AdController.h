@@ -52,6 +52,10 @@ class AdController : public engine::Behaviour {
   // The interstitial placement in use: set in the scene (empty: the
   // ads.interstitial_unit setting); setMidInterAdUnitId and the ad scheduler replace it.
   std::string _adUnitId;
+  // The player refused personalised advertising on the consent screen: every
+  // later load request of the run asks the SDK for non-personalised ads.
+  // Not saved: each launch starts personalised until the screen is answered.
+  bool nonPersonalisedAds = false;
 
   AdController() = default;
   ~AdController() override;
@@ -93,6 +97,8 @@ class AdController : public engine::Behaviour {
   void hidemrec();
   void showinters();
   void showrewared();
+  // Set by the consent screen with the player's answer (true: refused).
+  void setNonPersonalisedAds(bool on);
 
   // Called by name through delayed calls.
   void LoadInterstitial();

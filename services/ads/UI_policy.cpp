@@ -39,6 +39,7 @@ void UI_policy::on_first_frame() {
 void UI_policy::btnYes() {
   show_interstitial(engine());
   VariblesGlobal::AdmobNPA = 0;
+  AdController::Call(engine(), &AdController::setNonPersonalisedAds, false);
   SaveLoadG::SaveData();
   engine().load_scene("main");
 }
@@ -46,6 +47,8 @@ void UI_policy::btnYes() {
 void UI_policy::btnNo() {
   show_interstitial(engine());
   VariblesGlobal::AdmobNPA = 1;
+  // From now on this run's ad requests ask for non-personalised ads.
+  AdController::Call(engine(), &AdController::setNonPersonalisedAds, true);
   SaveLoadG::SaveData();
   show_only(Panel3);
 }

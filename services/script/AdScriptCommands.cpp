@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/script/ScriptContext.h"
 #include "platform/ads_sdk/AdSimulator.h"
+#include "services/ads/AdController.h"
 #include "services/platform/PlatformHub.h"
 #include "services/script/ServiceScriptCommands.h"
 
@@ -33,12 +34,13 @@ constexpr Counter counters[] = {
     {"banner_loads", &platform::AdStats::banner_loads},
     {"mrec_loads", &platform::AdStats::mrec_loads},
     {"clicks", &platform::AdStats::clicks},
+    {"non_personalised_requests", &platform::AdStats::non_personalised_requests},
 };
 
 std::string expected_keys() {
   std::string all;
   for (const Counter& c : counters) all += std::string(c.name) + ", ";
-  return all + "banner_shown, mrec_shown, initialized or showing";
+  return all + "personalised_requests, banner_shown, mrec_shown, initialized, showing, placement or last_shown";
 }
 
 std::string scalar(const YAML::Node& n) { return n && n.IsScalar() ? n.Scalar() : std::string(); }
@@ -108,6 +110,27 @@ void add_ad_script_commands(engine::ScriptCommands& commands) {
         if (auto wrong = check_count(ctx, sdk.stats().*c.field, it.second)) return key + " is " + *wrong;
       }
       if (found) continue;
+      if (key == "personalised_requests") {
+        // Load requests that did not ask for non-personalised ads.
+        long long n = 0;
+        for (const auto& r : sdk.records()) n += r.action == platform::AdAction::Load && !r.non_personalised;
+        if (auto wrong = check_count(ctx, n, it.second)) return key + " is " + *wrong;
+        continue;
+      }
+      if (key == "placement" || key == "last_shown") {
+        // The ad front's current interstitial placement, or the unit of the
+        // last interstitial that went on screen.
+        std::string got = "(none)";
+        if (key == "placement") {
+          if (AdController* ad = AdController::Instance(ctx.engine())) got = ad->_adUnitId;
+          else got = "(no ad front)";
+        } else {
+          for (const auto& r : sdk.records())
+            if (r.action == platform::AdAction::OnScreen && r.format == platform::AdFormat::Interstitial) got = r.unit;
+        }
+        if (got != scalar(it.second)) return key + " is " + got + ", expected " + scalar(it.second);
+        continue;
+      }
       bool got = false;
       if (key == "banner_shown") got = sdk.banner_shown();
       else if (key == "mrec_shown") got = sdk.mrec_shown();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,26 @@ std::optional<std::string> notifications_expectation(engine::ScriptContext& ctx,
   const platform::NotificationService& service = hub.notifications();
 
   // Filters for the counts.
-  std::string channel, title, text;
+  std::string channel, title, text, icon;
+  std::optional<double> due_in;  // seconds from now, within a second
   for (auto it : a) {
     const std::string key = scalar(it.first);
     if (key == "channel") channel = scalar(it.second);
     else if (key == "title") title = scalar(it.second);
     else if (key == "text") text = scalar(it.second);
+    else if (key == "icon") icon = scalar(it.second);
+    else if (key == "due_in") {
+      due_in = number_in(scalar(it.second));
+      if (!due_in) ctx.error(it.second, "notifications.due_in: expected seconds");
+    }
   }
   auto count = [&](const std::vector<platform::Notification>& list) {
     long long n = 0;
     for (const auto& note : list)
       if ((channel.empty() || note.channel == channel) && (title.empty() || note.title == title) &&
-          (text.empty() || note.text == text))
+          (text.empty() || note.text == text) &&
+          (icon.empty() || (note.small_icon == icon && note.large_icon == icon)) &&
+          (!due_in || std::abs(note.fire_time - service.now() - *due_in) <= 1.0))
         ++n;
     return n;
   };
@@ -61,11 +70,13 @@ std::optional<std::string> notifications_expectation(engine::ScriptContext& ctx,
   if (!channel.empty()) filter += " on " + channel;
   if (!title.empty()) filter += " titled \"" + title + "\"";
   if (!text.empty()) filter += " saying \"" + text + "\"";
+  if (!icon.empty()) filter += " with icons \"" + icon + "\"";
+  if (due_in) filter += " due in " + scalar(a["due_in"]) + " s";
 
   bool counted = false;
   for (auto it : a) {
     const std::string key = scalar(it.first);
-    if (key == "channel" || key == "title" || key == "text") continue;
+    if (key == "channel" || key == "title" || key == "text" || key == "icon" || key == "due_in") continue;
     if (key == "scheduled" || key == "delivered") {
       counted = true;
       const long long got = count(key == "scheduled" ? service.scheduled() : service.delivered());
@@ -87,7 +98,7 @@ std::optional<std::string> notifications_expectation(engine::ScriptContext& ctx,
         return "permission requests shown: " + *wrong;
     } else {
       ctx.error(it.first, "unknown notifications expectation \"" + key +
-                               "\" (expected scheduled, delivered, channel, title, text, registered, "
+                               "\" (expected scheduled, delivered, channel, title, text, icon, due_in, registered, "
                                "permission_granted or permission_requests)");
     }
   }

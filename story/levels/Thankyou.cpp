@@ -99,13 +99,14 @@ void Thankyou::show_step(int k) {
 }
 
 void Thankyou::line(bool byPlayer, const std::string& text) {
-  story::SubtitleBox{Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}.show(byPlayer, text);
+  // A line stays at least 0.4 s, whatever an earlier conversation left behind.
+  canSkip = false;
+  if (byPlayer)
+    story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGB, InkyTextGB);
+  else
+    story::show_line(*this, InkyText, text, Subtitle, InkyTextGB, PlayerTextGB);
   IsDone = true;
   lineShown = true;
-  // A line stays at least 0.4 s, whatever the last conversation left behind.
-  canSkip = false;
-  log().info("IsSpaming?");
-  invoke("YouCanSkip", 0.4f);
 }
 
 void Thankyou::end_conversation() {

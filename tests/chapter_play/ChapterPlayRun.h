@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,7 +57,10 @@ class ChapterPlayRun {
   explicit ChapterPlayRun(const std::string& scene_text = "", bool online = true) : content(reg) {
     engine::register_engine_components(reg);
     app::register_game_modules(reg);
-    content.load_folder(NIGHTSHIFT_CONTENT_DIR);
+    // The game's templates and settings, without its scenes: the fixture
+    // takes the name of the level it plays ("game", "game2").
+    content.set_root(NIGHTSHIFT_CONTENT_DIR);
+    content.load_templates(std::filesystem::path(NIGHTSHIFT_CONTENT_DIR) / "templates");
     if (!content.scene("main")) content.add_scene_text("scene: main\nobjects: []\n", "main.yaml");
     if (!scene_text.empty() && !content.add_scene_text(scene_text, "fixture.yaml"))
       ADD_FAILURE() << content.errors().back().what();

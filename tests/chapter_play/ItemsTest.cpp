@@ -176,3 +176,29 @@ INSTANTIATE_TEST_SUITE_P(Tools, DropIconGuard,
                          [](const auto& info) { return std::string(info.param.behaviour); });
 
 }  // namespace
+
+namespace {
+
+TEST(DropIconGuard, AfterTheDropIconAPressOnTheLookAreaTakesAGuardedKeyAgain) {
+  ChapterPlayRun app(level(item("gm_KeyRed", "KeyRed", "[0, 1.2, 2]")));
+  app.start();
+  VariblesGlobal::SelectObject = VariblesGlobal::SelectObjectOld = "Molotok";
+  app.step();
+  // The finger presses the drop icon and slides off it before letting go:
+  // no click, the hammer stays in the hand and the icon stays selected...
+  engine::SceneObject& icon = app.obj("IcoDropDown");
+  app.e->input().set_pointer_position(icon.get<engine::UIElement>()->screen_rect().center());
+  app.e->input().press(engine::Key::Mouse0);
+  app.step();
+  app.e->input().set_pointer_position({200, 900});
+  app.release();
+  app.step();
+  ASSERT_EQ(VariblesGlobal::SelectObject, "Molotok");
+  EXPECT_EQ(app.e->system<engine::UISystem>()->selected(), &icon);
+  // ...then the key is tapped where only the look area lies over it.
+  app.tap("gm_KeyRed");
+  EXPECT_EQ(app.e->system<engine::UISystem>()->selected(), nullptr);
+  EXPECT_EQ(VariblesGlobal::SelectObject, "KeyRed");
+}
+
+}  // namespace

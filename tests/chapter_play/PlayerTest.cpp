@@ -268,3 +268,26 @@ TEST(FixedTouchField, ADragOnTheAreaReportsThePointerMovementEachFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerMover, WalksAtItsSpeedFasterWithTheDrinkAndNotWhileHidden) {
+  struct Case {
+    float energy;
+    int hidden;
+    float metres;
+  };
+  for (const Case c : {Case{0, 0, 3}, Case{2, 0, 5}, Case{0, 1, 0}}) {
+    ChapterPlayRun app(level(""));
+    app.start();
+    app.step(20);  // settle on the floor
+    VariblesGlobal::EnergySpeed = c.energy;
+    VariblesGlobal::PlayerHide = c.hidden;
+    const float z = app.obj("FPSController").position().z;
+    app.e->input().set_axis("Vertical", 1);
+    app.run_for(1);
+    EXPECT_NEAR(app.obj("FPSController").position().z - z, c.metres, 0.1) << c.energy << " " << c.hidden;
+  }
+}
+
+}  // namespace

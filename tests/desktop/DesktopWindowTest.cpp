@@ -178,6 +178,14 @@ TEST_F(PostPasses, MotionBlurSmearsWhatTheTurnMoves) {
   EXPECT_GT(differing(shot("off"), still, k_stripes, 24), 0.05) << "the eye turned";
 }
 
+// A notification that comes due while the game runs shows as a toast at the top right.
+TEST(NotificationToast, DueNotificationShowsInTheWindow) {
+  Pixels p = shoot("toast.yaml", "toast", "0.1");
+  ASSERT_FALSE(p.rgba.empty());
+  EXPECT_GT(share(p, {1280, 40, 1880, 140}, light), 0.003) << "the toast's title and text";
+  EXPECT_EQ(share(p, {40, 40, 640, 140}, light), 0) << "nothing at the top left";
+}
+
 TEST(DesktopPng, WriteFailsClearlyAndLeavesNothingBehind) {
   Pixels p{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
   std::string err;

@@ -1,0 +1,1 @@
+#include "chapter/items/DoorPistol.h"

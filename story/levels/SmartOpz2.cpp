@@ -1,0 +1,125 @@
+#include "story/levels/SmartOpz2.h"
+
+#include "engine/core/Log.h"
+#include "story/levels/DoorOptTrigger.h"
+#include "story/levels/RoomPair.h"
+#include "story/levels/SceneSwitches.h"
+#include "story/levels/SmartDoor.h"
+#include "story/levels/Trigger.h"
+#include "story/levels/checkIfEverythingIsDone.h"
+
+void SmartOpz2::describe(engine::Describe<SmartOpz2>& d) {
+  d.NS_FIELD(_Trigger_BigRoom).required()
+      .NS_FIELD(_Trigger_Corridor).required()
+      .NS_FIELD(_Trigger_warehouse).required()
+      .NS_FIELD(_Trigger_SmallRoom).required()
+      .NS_FIELD(_Trigger_SmallCorridor).required()
+      .NS_FIELD(_DoorOptTrigger_BigRoom).required()
+      .NS_FIELD(_DoorOptTrigger_Corridor_From_Big_Room).required()
+      .NS_FIELD(_DoorOptTrigger_Warehouse).required()
+      .NS_FIELD(_DoorOptTrigger_corridor2).required()
+      .NS_FIELD(_DoorOptTrigger_SmallRoom).required()
+      .NS_FIELD(_DoorOptTrigger_corridor3).required()
+      .NS_FIELD(_DoorOptTrigger_SmallCorridor).required()
+      .NS_FIELD(_DoorOptTrigger_corridor4).required()
+      .NS_FIELD(_BigRoomSmartDoor).required()
+      .NS_FIELD(_warehouseSmartDoor).required()
+      .NS_FIELD(_SmallRoomSmartDoor).required()
+      .NS_FIELD(_SmallCorridorSmartDoor).required()
+      .NS_FIELD(Stairs).required()
+      .NS_FIELD(Corridor).required()
+      .NS_FIELD(SmallRoom).required()
+      .NS_FIELD(WareHouse).required()
+      .NS_FIELD(BigRoom).required()
+      .NS_FIELD(SmallCorridor).required()
+      .NS_STATE(bigRoomPairCulled)
+      .NS_STATE(warehousePairCulled)
+      .NS_STATE(smallRoomPairCulled)
+      .NS_STATE(smallCorridorPairCulled)
+      .NS_OP(HideWarehouse)
+      .NS_OP(HideCorridor)
+      .NS_OP(HideBigRoom)
+      .NS_OP(HideSmallRoom)
+      .NS_OP(HideSmallCorridor);
+}
+
+void SmartOpz2::on_first_frame() {
+  story::set_active(BigRoom, true);
+  story::set_active(Stairs, false);
+  story::set_active(Corridor, false);
+  story::set_active(SmallRoom, false);
+  story::set_active(WareHouse, false);
+  story::set_active(SmallCorridor, false);
+}
+
+namespace {
+// A pair of SmartOpz2: every hide waits a quarter second and sets the flag
+// when it is scheduled.
+story::RoomPair delayed_pair(const Trigger* inRoom, const Trigger* inCorridor, const DoorOptTrigger* atRoom,
+                             const DoorOptTrigger* atCorridor, bool doorOpen, engine::SceneObject* room,
+                             engine::SceneObject* corridor, const char* hideRoomOp, bool logShowRoom) {
+  story::RoomPair p;
+  p.inRoom = inRoom;
+  p.inCorridor = inCorridor;
+  p.atRoomSide = atRoom;
+  p.atCorridorSide = atCorridor;
+  p.doorOpen = doorOpen;
+  p.room = room;
+  p.corridor = corridor;
+  p.hideRoomOp = hideRoomOp;
+  p.hideCorridorOp = "HideCorridor";
+  p.logShowRoom = logShowRoom;
+  return p;
+}
+
+template <class Door>
+bool is_open(const Door* d) {
+  return d && d->isOpen;
+}
+}  // namespace
+
+void SmartOpz2::on_frame() {
+  story::step_room_pair(*this,
+                        delayed_pair(_Trigger_BigRoom, _Trigger_Corridor, _DoorOptTrigger_BigRoom,
+                                     _DoorOptTrigger_Corridor_From_Big_Room, is_open(_BigRoomSmartDoor.get()), BigRoom,
+                                     Corridor, "HideBigRoom", false),
+                        bigRoomPairCulled);
+  story::step_room_pair(*this,
+                        delayed_pair(_Trigger_warehouse, _Trigger_Corridor, _DoorOptTrigger_Warehouse,
+                                     _DoorOptTrigger_corridor2, is_open(_warehouseSmartDoor.get()), WareHouse,
+                                     Corridor, "HideWarehouse", true),
+                        warehousePairCulled);
+  story::step_room_pair(*this,
+                        delayed_pair(_Trigger_SmallRoom, _Trigger_Corridor, _DoorOptTrigger_SmallRoom,
+                                     _DoorOptTrigger_corridor3, is_open(_SmallRoomSmartDoor.get()), SmallRoom,
+                                     Corridor, "HideSmallRoom", true),
+                        smallRoomPairCulled);
+  if (!smallCorridorPairCulled && story::inside(_Trigger_Corridor.get())) log().info("Hide SmallCoriddor");
+  story::step_room_pair(*this,
+                        delayed_pair(_Trigger_SmallCorridor, _Trigger_Corridor, _DoorOptTrigger_SmallCorridor,
+                                     _DoorOptTrigger_corridor4, is_open(_SmallCorridorSmartDoor.get()), SmallCorridor,
+                                     Corridor, "HideSmallCorridor", true),
+                        smallCorridorPairCulled);
+}
+
+void SmartOpz2::HideWarehouse() {
+  story::set_active(WareHouse, false);
+  warehousePairCulled = true;
+}
+
+void SmartOpz2::HideCorridor() { story::set_active(Corridor, false); }
+
+void SmartOpz2::HideBigRoom() {
+  story::set_active(BigRoom, false);
+  bigRoomPairCulled = true;
+}
+
+void SmartOpz2::HideSmallRoom() {
+  story::set_active(SmallRoom, false);
+  smallRoomPairCulled = true;
+}
+
+void SmartOpz2::HideSmallCorridor() {
+  story::set_active(SmallCorridor, false);
+  smallCorridorPairCulled = true;
+}
