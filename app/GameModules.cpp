@@ -34,11 +34,7 @@ void register_game_modules(engine::Registry& registry) {
 
 void install_game_modules(engine::Engine& engine, engine::ScriptContext* script, const SettingOverrides& overrides) {
 #ifdef NS_SERVICES
-  services::install_services(engine, script);
-  if (auto* hub = engine.system<services::PlatformHub>(); hub && !overrides.empty()) {
-    for (auto& [key, value] : overrides) hub->config().set_override(key, value);
-    hub->apply_config();
-  }
+  services::install_services(engine, script, overrides);
 #else
   (void)overrides;
 #endif

@@ -1,13 +1,26 @@
 // nightshift: the two games in a window, or headless runs of session scripts.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Commands.h"
 #include "app/Project.h"
+#include "engine/script/ScriptArgs.h"
+#include "platform/config/Config.h"
+
+namespace {
+
+int usage_error(const std::string& message) {
+  std::fprintf(stderr, "nightshift: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"nightshift: two first-person horror games on one small engine"};
@@ -44,17 +57,37 @@ int main(int argc, char** argv) {
   c_shot->add_option("--script", shot.script, "a script to run first");
   c_shot->add_option("--out", shot.out, "the PNG file")->required();
 
-  CLI11_PARSE(cli, argc, argv);
   try {
-    app::Project project(content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir));
-    for (auto& s : settings) {
-      auto eq = s.find('=');
-      if (eq == std::string::npos || eq == 0) {
-        std::fprintf(stderr, "nightshift: --set expects key=value, found \"%s\"\n", s.c_str());
-        return 2;
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version answer 0; every wrong command line is a usage error, 2.
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
+  try {
+    const std::filesystem::path content =
+        content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec)) return usage_error("--content " + content.string() + ": no such folder");
+    if (*c_validate && !extra_scenes.empty() && !std::filesystem::is_directory(extra_scenes, ec))
+      return usage_error("validate --scenes " + extra_scenes + ": no such folder");
+    if (*c_shot && !(std::isfinite(shot.after) && shot.after >= 0 && shot.after <= engine::k_max_script_seconds))
+      return usage_error("screenshot --after: expected seconds from 0 to " +
+                         std::to_string(static_cast<int>(engine::k_max_script_seconds)));
+    // Every override is checked against the content's settings file, and
+    // set, before anything is opened.
+    std::vector<std::pair<std::string, std::string>> overrides;
+    if (!settings.empty()) {
+      const platform::Config known = platform::Config::load_file(platform::Config::default_path(content));
+      for (auto& s : settings) {
+        auto eq = s.find('=');
+        if (eq == std::string::npos || eq == 0) return usage_error("--set expects key=value, found \"" + s + "\"");
+        std::string key = s.substr(0, eq), value = s.substr(eq + 1);
+        if (std::string why = known.check_override(key, value); !why.empty()) return usage_error("--set " + s + ": " + why);
+        overrides.emplace_back(std::move(key), std::move(value));
       }
-      project.set_override(s.substr(0, eq), s.substr(eq + 1));
     }
+    app::Project project(content);
+    for (auto& [key, value] : overrides) project.set_override(key, value);
     if (*c_play) return app::command_play(project, play);
     if (*c_run) return app::command_run(project, run);
     if (*c_validate) {

@@ -48,9 +48,11 @@ void keep_storage(engine::Engine& engine, engine::ScriptContext& script) {
     script.storage = engine::ScriptContext::Storage{hub->data_folder(), hub->temporary_folder_holder()};
 }
 
-void install_services(engine::Engine& engine, engine::ScriptContext* script) {
+void install_services(engine::Engine& engine, engine::ScriptContext* script,
+                      const std::vector<std::pair<std::string, std::string>>& overrides) {
   if (engine.system<PlatformHub>()) return;  // installed once per run
   PlatformHubOptions options;
+  options.overrides = overrides;
   options.temporary_data_folder = script != nullptr;
   if (script && script->storage) {
     options.reopen_folder = script->storage->folder;

@@ -10,7 +10,11 @@
 // document: a missing or damaged document loads nothing, a key that is
 // missing or does not parse ends a load at that key without rewriting the
 // document, and a failed write leaves VariblesGlobal as it is for the next
-// save to try again. The save-file library logs damaged files and failed
+// save to try again. The values after such a key that the document holds
+// validly are not overwritten with the defaults they were never read into:
+// a save leaves each of them as stored until the game changes it, and the
+// first save that changes the document keeps the original as
+// "save.txt.broken". The save-file library logs damaged files and failed
 // writes itself, and keeps a damaged file as "<file>.broken" before it is
 // first replaced.
 #include <functional>
@@ -62,4 +66,13 @@ class SaveLoadG : public engine::Behaviour {
  private:
   inline static LibrarySource source_;
   inline static const void* owner_ = nullptr;
+  // After a load that stopped early: for each of the six values (in save
+  // order), whether the document holds a valid value that was not read, and
+  // what the game held then. Cleared by each load and a new run.
+  struct HeldBack {
+    bool held = false;
+    double game_value = 0;
+  };
+  static HeldBack held_[6];
+  inline static bool copy_before_change_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/script/ScriptArgs.h"
 
 namespace engine {
 
@@ -40,8 +41,10 @@ void ScriptRunner::error(const YAML::Node& at, const std::string& message) {
 }
 
 int ScriptRunner::frames_for(double seconds) const {
-  if (seconds <= 0) return 0;
-  return std::max(1, static_cast<int>(std::ceil(seconds / step_ - 1e-6)));
+  if (!(seconds > 0)) return 0;
+  // Saturates instead of overflowing; steps check their values against the limits first.
+  const double frames = std::ceil(std::min(seconds, k_max_script_seconds) / step_ - 1e-6);
+  return std::max(1, static_cast<int>(std::min(frames, double(k_max_script_frames))));
 }
 
 void ScriptRunner::advance(int frames) {
@@ -131,12 +134,10 @@ Component* ScriptRunner::find_component(const std::string& address, const std::s
 }
 
 ScriptResult ScriptRunner::run_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return ScriptResult{2, file.string() + ": cannot read the script"};
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  std::string text, error;
+  if (!read_script_file(file, text, error)) return ScriptResult{2, error};
   dir_ = file.parent_path();
-  return run_text(ss.str(), file.string());
+  return run_text(text, file.string());
 }
 
 ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& file) {
@@ -156,12 +157,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       std::string key = str(it->first);
       const YAML::Node v = it->second;
       if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
-      else if (key == "step") {
-        double s = 0;
-        try { s = v.as<double>(); } catch (...) { error(v, "step: expected seconds per frame"); }
-        if (!(s > 0 && s <= 1)) error(v, "step: expected seconds per frame between 0 and 1");
-        step_ = float(s);
-      } else if (key == "start") start = str(v);
+      else if (key == "step") step_ = float(number_arg(*this, v, "step (seconds per frame)", k_min_script_step, k_max_script_step)); else if (key == "start") start = str(v);
       else if (key == "scenes") {
         std::filesystem::path p = str(v);
         if (p.is_relative()) p = dir_ / p;
@@ -340,7 +336,7 @@ std::optional<std::string> ScriptRunner::check(const YAML::Node& args) {
 void ScriptRunner::run_expect(const YAML::Node& args) {
   if (!args.IsMap()) error(args, "expect: expected a map");
   double within = 0;
-  if (args["within"]) within = args["within"].as<double>(0);
+  if (args["within"]) within = number_arg(*this, args["within"], "within (seconds)", 0, k_max_script_seconds);
   int frames = frames_for(within);
   auto verdict = check(args);
   for (int f = 0; verdict && f < frames; ++f) {
@@ -368,8 +364,8 @@ Key key_arg(ScriptContext& ctx, const YAML::Node& n) {
 
 int duration_frames(ScriptContext& ctx, const YAML::Node& args, int fallback) {
   if (args.IsMap()) {
-    if (args["frames"]) return args["frames"].as<int>(fallback);
-    if (args["for"]) return ctx.frames_for(args["for"].as<double>(0));
+    if (args["frames"]) return frames_arg(ctx, args["frames"], "frames");
+    if (args["for"]) return seconds_as_frames(ctx, args["for"], "for");
   }
   return fallback;
 }
@@ -391,8 +387,8 @@ Component& component_arg(ScriptContext& ctx, const YAML::Node& args) {
 
 void ScriptRunner::add_builtin_commands() {
   auto& b = builtin_;
-  b.add_step("wait", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(ctx.frames_for(a.as<double>(0))); });
-  b.add_step("frames", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(a.as<int>(0)); });
+  b.add_step("wait", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(seconds_as_frames(ctx, a, "wait")); });
+  b.add_step("frames", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(frames_arg(ctx, a, "frames")); });
   b.add_step("key", [](ScriptContext& ctx, const YAML::Node& a) {
     Input& in = ctx.engine().input();
     if (!a.IsMap()) ctx.error(a, "key: expected {press: K}, {release: K}, {tap: K} or {hold: K, for: S}");
@@ -480,7 +476,7 @@ void ScriptRunner::add_builtin_commands() {
   b.add_step("monkey", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n}");
     only_keys(ctx, a, {"for", "seed"});
-    int frames = ctx.frames_for(a["for"].as<double>(0));
+    int frames = seconds_as_frames(ctx, a["for"], "monkey.for");
     std::mt19937 rng(a["seed"] ? a["seed"].as<unsigned>(1) : 1u);
     Input& in = ctx.engine().input();
     static const Key keys[] = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Space, Key::LeftShift, Key::LeftControl,
@@ -504,7 +500,9 @@ void ScriptRunner::add_builtin_commands() {
     in.clear();
     ctx.advance(1);
   });
-  b.add_step("time_scale", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().set_time_scale(a.as<float>(1)); });
+  b.add_step("time_scale", [](ScriptContext& ctx, const YAML::Node& a) {
+    ctx.engine().set_time_scale(float(number_arg(ctx, a, "time_scale", 0, 100)));
+  });
   b.add_step("log", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().log().info("script: " + str(a)); });
   b.add_step("activate", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap()) ctx.error(a, "activate: expected {Path: true|false}");

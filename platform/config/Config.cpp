@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,50 @@ double Config::get_number(const std::string& key, double fallback) const {
     if (ec != std::errc() || ptr != s.data() + s.size())
         throw ConfigError(where(key) + ": expected a number for \"" + key + "\", got \"" + *v + "\"");
     return out;
+}
+
+namespace {
+
+constexpr double max_seconds = 86400;
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A duration as text; nothing unless it is a finite number in (0, max_seconds].
+std::optional<double> parse_seconds(const std::string& text) {
+    const std::string s = trim(text);
+    double out = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(out) || out <= 0 ||
+        out > max_seconds)
+        return std::nullopt;
+    return out;
+}
+
+std::string seconds_expected(const std::string& key, const std::string& value) {
+    return "expected a number for \"" + key + "\" (seconds above 0, at most " +
+           std::to_string(static_cast<int>(max_seconds)) + "), got \"" + value + "\"";
+}
+
+}  // namespace
+
+double Config::get_seconds(const std::string& key, double fallback) const {
+    auto v = get(key);
+    if (!v || trim(*v).empty()) return fallback;
+    auto s = parse_seconds(*v);
+    if (!s) throw ConfigError(where(key) + ": " + seconds_expected(key, *v));
+    return *s;
+}
+
+std::string Config::check_override(const std::string& key, const std::string& value) const {
+    if (!file_.count(key)) {
+        std::string known;
+        for (const auto& [k, e] : file_) known += (known.empty() ? "" : ", ") + k;
+        return "unknown setting \"" + key + "\" (expected one of " + known + ")";
+    }
+    if (ends_with(key, "_seconds") && !parse_seconds(value)) return seconds_expected(key, value);
+    return {};
 }
 
 bool Config::get_bool(const std::string& key, bool fallback) const {

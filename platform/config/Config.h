@@ -47,6 +47,14 @@ public:
     // A number; throws ConfigError when the value is present but not a number.
     double get_number(const std::string& key, double fallback) const;
     bool get_bool(const std::string& key, bool fallback) const;
+    // A duration in seconds: a finite number above 0 and at most a day;
+    // throws ConfigError otherwise (nan, -5, "soon").
+    double get_seconds(const std::string& key, double fallback) const;
+
+    // Why `value` cannot override `key` ("" when it can): the key must be one
+    // the settings file defines, and a "*_seconds" key takes a duration as
+    // get_seconds does.
+    std::string check_override(const std::string& key, const std::string& value) const;
     // A YAML sequence of scalars; an override or environment value is split at commas.
     std::vector<std::string> get_list(const std::string& key) const;
 

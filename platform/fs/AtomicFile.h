@@ -19,27 +19,47 @@ struct ReadResult {
 
 struct WriteResult {
     bool ok = false;
-    std::string error;  // with the path, when not ok
+    bool written = false;  // false when the file already held these bytes (or on failure)
+    std::string error;     // with the path, when not ok
 };
 
 // Files larger than this are refused as unreadable: every document we keep is
 // a few kilobytes, so a huge file is damage, not data.
-inline constexpr std::uintmax_t max_document_bytes = 16u * 1024u * 1024u;
+inline constexpr std::uintmax_t max_document_bytes = 1024u * 1024u;
 
 // Reads a whole regular file. A path that does not exist is Missing; a folder
-// in the file's place, a file we may not open or one that is too large is
-// Unreadable. Never throws.
+// or a pipe in the file's place, a file we may not open or one that is too
+// large is Unreadable. Never blocks on a pipe, never throws.
 ReadResult read_file(const std::filesystem::path& path);
 
 // Replaces `path` with `data` so that a crash at any moment leaves either the
 // old file or the new one, never a mix: the bytes go to a temporary file in the
-// same folder, which is flushed to disk (fsync) and renamed over the old file;
-// the folder is then synced so the rename itself is durable. Creates the parent
-// folder when missing. Never throws.
+// same folder ("<file>.tmp", created fresh so that a link planted there is not
+// followed), which is flushed to disk (fsync) and renamed over the old file;
+// the folder is then synced so the rename itself is durable. A link at `path`
+// is replaced, never written through. Creates the parent folder when missing.
+// Never throws.
 WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data);
 
-// Copies a damaged file aside to `<path>.broken` (replacing an older one) so that
-// rewriting the document does not destroy what the player had.
+// write_file_atomic, unless the file already holds exactly `data`: then nothing
+// is written (`written` is false) and the call costs one small read.
+WriteResult write_file_if_changed(const std::filesystem::path& path, std::string_view data);
+
+// Copies a damaged file aside to `<path>.broken` (replacing an older copy) so
+// that rewriting the document does not destroy what the player had. The copy
+// is made crash-safely under a fresh name, so a link at "<path>.broken" is
+// replaced, not followed; a link at `path` is copied as a link. True when the
+// damaged bytes are safe: copied, or there were none to keep (nothing there, or
+// a pipe). False when they could not be copied (no permission, a folder in the
+// way): the caller must then leave the damaged file in place.
 bool keep_broken_copy(const std::filesystem::path& path);
+
+// How a store replaces its document. Nothing is written when the file already
+// holds exactly `data`. Otherwise, when the file on disk was found damaged
+// (`damaged_on_disk`, or a document the caller wants copied before it
+// changes), a copy is kept aside first and, if that fails, nothing is written
+// (the error says why) and the flag stays set; then the flag is cleared and
+// the document written.
+WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -25,6 +27,13 @@ bool DataFolder::ensure(std::string* error) const {
     std::filesystem::create_directories(root_, ec);
     if (ec || !std::filesystem::is_directory(root_, ec)) {
         if (error) *error = root_.string() + ": cannot create data folder" + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    // Another user's folder could hold files planted for us to read or links
+    // for our writes to follow: refuse it.
+    struct stat st {};
+    if (::stat(root_.c_str(), &st) != 0 || st.st_uid != ::geteuid()) {
+        if (error) *error = root_.string() + ": the data folder belongs to another user";
         return false;
     }
     return true;

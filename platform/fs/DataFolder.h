@@ -24,7 +24,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path file(const std::string& name) const { return root_ / name; }
 
-    // Creates the folder when it is missing; returns false with `error` set otherwise.
+    // Creates the folder when it is missing. False with `error` set when it
+    // cannot be made or belongs to another user than the one running the game.
     bool ensure(std::string* error = nullptr) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/fs/AtomicFile.h"
@@ -31,11 +32,10 @@ bool read_channel(const json& j, NotificationChannel& c) {
     if (!j.is_object()) return false;
     auto str = [&](const char* k, std::string& out) { return read_string(j, k, out); };
     auto imp = j.find("importance");
+    long long level = 0;
     if (!str("id", c.id) || !str("name", c.name) || !str("description", c.description) || !str("group", c.group) ||
-        imp == j.end() || !imp->is_number_integer())
+        imp == j.end() || !json_int_in(*imp, 0, 4, level))
         return false;
-    int level = imp->get<int>();
-    if (level < 0 || level > 4) return false;
     c.importance = static_cast<NotificationImportance>(level);
     return true;
 }
@@ -45,10 +45,11 @@ bool read_notification(const json& j, Notification& n) {
     auto str = [&](const char* k, std::string& out) { return read_string(j, k, out); };
     auto id = j.find("id");
     auto fire = j.find("fire_time");
-    if (id == j.end() || !id->is_number_integer() || fire == j.end() || !fire->is_number() ||
-        !std::isfinite(fire->get<double>()))
+    long long number = 0;
+    if (id == j.end() || !json_int_in(*id, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max() - 1, number) ||
+        fire == j.end() || !fire->is_number() || !std::isfinite(fire->get<double>()))
         return false;
-    n.id = id->get<std::int64_t>();
+    n.id = number;
     n.fire_time = fire->get<double>();
     return str("title", n.title) && str("text", n.text) && str("small_icon", n.small_icon) &&
            str("large_icon", n.large_icon) && str("channel", n.channel);
@@ -68,6 +69,7 @@ void NotificationService::load() {
     if (file.status == ReadStatus::Missing) return;
     if (!file.ok()) {
         load_error_ = file.error;
+        keep_damaged_ = true;  // kept aside before the first store replaces it, or left alone
         log_("Notifications: " + load_error_ + "; starting empty");
         return;
     }
@@ -77,6 +79,7 @@ void NotificationService::load() {
         log_("Notifications: " + load_error_ + "; starting empty, the file is kept");
         return;
     }
+    if (!load_error_.empty()) keep_damaged_ = true;  // numbers too large to read: kept aside before a store
     const json& doc = *parsed;
     auto fail = [&](const std::string& what) {
         load_error_ += (load_error_.empty() ? path_.string() + ": " : "; ") + what;
@@ -128,11 +131,7 @@ void NotificationService::store() {
         doc["scheduled"].push_back({{"id", n.id}, {"title", n.title}, {"text", n.text},
                                     {"small_icon", n.small_icon}, {"large_icon", n.large_icon},
                                     {"channel", n.channel}, {"fire_time", n.fire_time}});
-    if (keep_damaged_) {
-        keep_broken_copy(path_);
-        keep_damaged_ = false;
-    }
-    WriteResult w = write_file_atomic(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    WriteResult w = replace_document(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n", keep_damaged_);
     last_error_ = w.error;
     if (!w.ok) log_("Notifications could not be stored: " + w.error);
 }

@@ -21,9 +21,12 @@ void PrefsStore::reload() {
     ReadResult file = read_file(path_);
     if (file.status == ReadStatus::Missing) return;
     if (!file.ok()) {
+        // A folder, a pipe, a file we may not open or one past the size limit:
+        // the first save keeps it aside first, or leaves it alone if it cannot.
         load_error_ = file.error;
+        keep_damaged_ = true;
         log_("Settings store: " + load_error_ + "; starting empty");
-        return;  // a folder or an unopenable file: nothing to keep, we cannot move it either
+        return;
     }
     auto parsed = parse_json_object(file.text, path_, "a JSON object of settings", load_error_);
     if (!parsed) {
@@ -31,15 +34,16 @@ void PrefsStore::reload() {
         log_("Settings store: " + load_error_ + "; starting empty, the file is kept");
         return;
     }
+    if (!load_error_.empty()) keep_damaged_ = true;  // numbers too large to read: kept aside before a save
     const nlohmann::json& doc = *parsed;
     for (const auto& [key, entry] : doc.items()) {
         bool good = false;
         if (entry.is_object() && entry.size() == 1) {
             const std::string& type = entry.begin().key();
             const nlohmann::json& v = entry.begin().value();
-            if (type == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
-                v.get<long long>() <= std::numeric_limits<int>::max()) {
-                values_[key] = static_cast<int>(v.get<long long>());
+            long long i = 0;
+            if (type == "int" && json_int_in(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), i)) {
+                values_[key] = static_cast<int>(i);
                 good = true;
             } else if (type == "float" && v.is_number() && std::isfinite(v.get<double>()) &&
                        std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
@@ -98,11 +102,8 @@ bool PrefsStore::save() {
         else if (std::holds_alternative<float>(value)) doc[key] = {{"float", float_as_decimal(std::get<float>(value))}};
         else doc[key] = {{"string", std::get<std::string>(value)}};
     }
-    if (keep_damaged_) {
-        keep_broken_copy(path_);
-        keep_damaged_ = false;
-    }
-    WriteResult w = write_file_atomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    WriteResult w = replace_document(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                                     keep_damaged_);
     last_error_ = w.error;
     if (!w.ok) log_("Settings store: " + w.error + "; the values stay for the next save");
     return w.ok;

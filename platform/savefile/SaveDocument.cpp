@@ -32,12 +32,10 @@ std::optional<std::string> SaveDocument::read_text(const std::string& key) const
 }
 
 bool SaveDocument::commit() {
-    if (damaged_on_disk_) {
-        keep_broken_copy(path_);
-        damaged_on_disk_ = false;
-    }
-    WriteResult w = write_file_atomic(path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+    WriteResult w = replace_document(
+        path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_);
     last_error_ = w.error;
+    written_ = w.written;
     if (!w.ok) log_("Save file \"" + name_ + "\": " + w.error);
     return w.ok;
 }

@@ -35,10 +35,17 @@ public:
     std::optional<std::string> read_text(const std::string& key) const;
     void remove(const std::string& key);
 
-    // Rewrites the whole document to storage, crash-safely. False with
+    // Asks the next commit that changes the stored file to copy it to
+    // "<file>.broken" first (for a caller that could use only part of it).
+    void keep_copy_before_change() { damaged_on_disk_ = true; }
+
+    // Rewrites the whole document to storage, crash-safely, unless the stored
+    // file already holds exactly these bytes (then nothing is written). False with
     // `last_error` set when the write failed; the contents stay for a retry.
     bool commit();
     const std::string& last_error() const { return last_error_; }
+    // Whether the last commit changed the stored file (false when it held these bytes).
+    bool written() const { return written_; }
 
     const nlohmann::ordered_json& content() const { return content_; }
 
@@ -49,6 +56,7 @@ private:
     bool damaged_on_disk_;
     LogSink log_;
     std::string last_error_;
+    bool written_ = false;
 };
 
 }  // namespace platform

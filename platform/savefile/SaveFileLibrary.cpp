@@ -19,7 +19,7 @@ Loaded load(const std::filesystem::path& path) {
     std::string error;
     auto doc = parse_json_object<nlohmann::ordered_json>(file.text, path, "a JSON object of keys and values", error);
     if (!doc) return {ReadStatus::Unreadable, {}, error};
-    return {ReadStatus::Ok, std::move(*doc), {}};
+    return {ReadStatus::Ok, std::move(*doc), error};  // an error here: read in part (see parse_json_object)
 }
 
 }  // namespace
@@ -61,13 +61,17 @@ std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, 
         if (error) *error = l.error;
         return std::nullopt;
     }
+    if (!l.error.empty()) log_("Save file \"" + name + "\" was read in part: " + l.error);
     return SaveDocument(name, path_of(name), std::move(l.content), false, log_);
 }
 
 std::optional<SaveDocument> SaveFileLibrary::open_write(const std::string& name, std::string* error) const {
     if (!check_name(name, error)) return std::nullopt;
     Loaded l = load(path_of(name));
-    if (l.status == ReadStatus::Ok) return SaveDocument(name, path_of(name), std::move(l.content), false, log_);
+    if (l.status == ReadStatus::Ok) {
+        if (!l.error.empty()) log_("Save file \"" + name + "\" was read in part: " + l.error);
+        return SaveDocument(name, path_of(name), std::move(l.content), !l.error.empty(), log_);
+    }
     if (l.status == ReadStatus::Unreadable) {
         log_("Save file \"" + name + "\" cannot be read, starting it empty: " + l.error);
         if (error) *error = l.error;

@@ -64,7 +64,7 @@ void PlatformHub::apply_config() {
   if (auto id = config_.get("store.package_id"); id && !id->empty()) engine_.device().package_id = *id;
   platform::WebClientSettings web_settings;
   try {
-    web_settings.timeout_seconds = config_.get_number("probe.timeout_seconds", web_settings.timeout_seconds);
+    web_settings.timeout_seconds = config_.get_seconds("probe.timeout_seconds", web_settings.timeout_seconds);
   } catch (const platform::ConfigError& e) {
     if (config_error_.empty()) config_error_ = e.what();
   }
@@ -73,7 +73,12 @@ void PlatformHub::apply_config() {
 
 std::string PlatformHub::use_configured_data_folder() {
   try {
-    use_data_folder(platform::DataFolder::resolve(config_.get_or("data.folder", "")).root());
+    platform::DataFolder data = platform::DataFolder::resolve(config_.get_or("data.folder", ""));
+    // A folder that cannot be made or is not ours is not used at all: the
+    // caller falls back to a temporary one or reports the error.
+    std::string error;
+    if (!data.ensure(&error)) return error;
+    use_data_folder(data.root());
   } catch (const std::runtime_error& e) {
     return e.what();
   }
@@ -91,10 +96,12 @@ PlatformHub::~PlatformHub() {
 }
 
 void PlatformHub::load_config(const PlatformHubOptions& options) {
-  if (options.config) {
-    config_ = *options.config;
-    return;
-  }
+  if (options.config) config_ = *options.config;
+  else load_config_file(options);
+  for (const auto& [key, value] : options.overrides) config_.set_override(key, value);
+}
+
+void PlatformHub::load_config_file(const PlatformHubOptions& options) {
   const std::string path = options.config_path.empty() ? default_config_path(engine_) : options.config_path;
   try {
     config_ = platform::Config::load_file(path);

@@ -41,6 +41,9 @@ struct PlatformHubOptions {
   std::string config_path;
   // Settings given as they stand (tests); the file is then not read.
   std::optional<platform::Config> config;
+  // Overrides of single settings (the command line's --set key=value),
+  // applied before anything is opened.
+  std::vector<std::pair<std::string, std::string>> overrides;
   // A fresh temporary data folder, removed when the run ends, in place of
   // the configured one (session scripts, tests).
   bool temporary_data_folder = false;
@@ -127,6 +130,7 @@ class PlatformHub final : public engine::System {
 
  private:
   void load_config(const PlatformHubOptions& options);
+  void load_config_file(const PlatformHubOptions& options);
   void open_file_services();
   void sync_network();
   void open_link(const std::string& url, const char* what);

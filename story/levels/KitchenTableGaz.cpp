@@ -68,14 +68,7 @@ void KitchenTableGaz::on_frame() {
   const bool use = input().pointer_released();
   if (use && IsInside) use_stove();
   // The gesture that dismisses a line has used the stove once more first.
-  if (use && canSkip) {
-    FirstPersonController::SpeedM = 1;
-    hide(Subtitle);
-    IsDone = true;
-    hide(E);
-    canSkip = false;
-    IsInside = false;
-  }
+  if (use && canSkip) story::close_station_line(Subtitle, E, IsDone, canSkip, IsInside);
 }
 
 void KitchenTableGaz::use_stove() {
@@ -114,9 +107,7 @@ void KitchenTableGaz::use_stove() {
 }
 
 void KitchenTableGaz::player_line(const std::string& text) {
-  hide(E);
-  story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, nullptr);
-  FirstPersonController::SpeedM = 0;
+  story::show_station_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, E);
 }
 
 void KitchenTableGaz::BurgerReady() {

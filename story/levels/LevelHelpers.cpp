@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "story/player/FirstPersonController.h"
 
 namespace story {
 
@@ -13,6 +14,23 @@ void show_line(engine::Behaviour& owner, engine::Text* label, const std::string&
   hide(other);
   owner.log().info("IsSpaming?");
   owner.invoke("YouCanSkip", 0.4f);
+}
+
+void show_station_line(engine::Behaviour& owner, engine::Text* label, const std::string& text,
+                       engine::SceneObject* subtitle, engine::SceneObject* line, engine::SceneObject* hint) {
+  hide(hint);
+  show_line(owner, label, text, subtitle, line, nullptr);
+  FirstPersonController::SpeedM = 0;
+}
+
+void close_station_line(engine::SceneObject* subtitle, engine::SceneObject* hint, bool& isDone, bool& canSkip,
+                        bool& isInside) {
+  FirstPersonController::SpeedM = 1;
+  hide(subtitle);
+  isDone = true;
+  hide(hint);
+  canSkip = false;
+  isInside = false;
 }
 
 }  // namespace story

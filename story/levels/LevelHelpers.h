@@ -37,4 +37,32 @@ inline void play(engine::AudioSource* source) {
 void show_line(engine::Behaviour& owner, engine::Text* label, const std::string& text, engine::SceneObject* subtitle,
                engine::SceneObject* speaker, engine::SceneObject* other);
 
+// The kitchen stations' player line (the stove, the bread table): the use
+// hint goes, the line shows (show_line) and walking stops until it is closed.
+void show_station_line(engine::Behaviour& owner, engine::Text* label, const std::string& text,
+                       engine::SceneObject* subtitle, engine::SceneObject* line, engine::SceneObject* hint);
+
+// Closes a kitchen station's line: walking goes on, the box and the hint
+// hide, and the station is spent until the player leaves its volume.
+void close_station_line(engine::SceneObject* subtitle, engine::SceneObject* hint, bool& isDone, bool& canSkip,
+                        bool& isInside);
+
+// The steps of a conversation, 1 to `last`, tested in order so that closing
+// step k shows step k + 1 in the same frame: the step `subN` shows its
+// content (show_step(k)) unless its line is up; with the line up, a use
+// gesture while `canSkip` moves on.
+template <class ShowStep>
+void run_steps(int& subN, bool& lineShown, bool& canSkip, bool use, int last, ShowStep&& show_step) {
+  for (int k = 1; k <= last; ++k) {
+    if (subN != k) continue;
+    if (!lineShown) {
+      show_step(k);
+    } else if (use && canSkip) {
+      canSkip = false;
+      lineShown = false;
+      subN = k + 1;
+    }
+  }
+}
+
 }  // namespace story

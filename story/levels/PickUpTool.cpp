@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "story/levels/LevelHelpers.h"
+#include "story/levels/TriggerNibbet.h"
 #include "story/player/FirstPersonController.h"
 
 using story::hide;
@@ -12,6 +13,7 @@ using story::show;
 
 void PickUpTool::describe(engine::Describe<PickUpTool>& d) {
   d.NS_FIELD(Text01)
+      .NS_FIELD(_TriggerNibbet).required()
       .NS_FIELD(PickUpSound).required()
       .NS_FIELD(ToolOnPlayerHand).required()
       .NS_FIELD(Tool).required()
@@ -62,6 +64,8 @@ void PickUpTool::on_frame() {
   hide(Tool);
   show(ToolOnPlayerHand);
   HasTool = true;
+  // Taking the tool arms the cage for the freeing.
+  if (_TriggerNibbet) _TriggerNibbet->IsDone = false;
   story::play(PickUpSound);
   IsDone = true;
 }

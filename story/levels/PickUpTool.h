@@ -19,9 +19,12 @@ class AudioSource;
 class Text;
 }  // namespace engine
 
+class TriggerNibbet;
+
 class PickUpTool : public engine::Behaviour {
  public:
   std::string Text01;                                  // the player's line on taking the tool
+  engine::Ref<TriggerNibbet> _TriggerNibbet;           // the cage, where the tool is used
   engine::Ref<engine::AudioSource> PickUpSound;        // taking and putting back
   engine::Ref<engine::SceneObject> ToolOnPlayerHand;   // the tool as held
   engine::Ref<engine::SceneObject> Tool;               // the tool lying in the world

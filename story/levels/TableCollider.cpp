@@ -102,16 +102,7 @@ void TableCollider::on_frame() {
   }
 
   // In order, so that dismissing step k shows step k + 1 in the same frame.
-  for (int k = 1; k <= 7; ++k) {
-    if (subN != k) continue;
-    if (!lineShown) {
-      show_step(k);
-    } else if (use && canSkip) {
-      canSkip = false;
-      lineShown = false;
-      subN = k + 1;
-    }
-  }
+  story::run_steps(subN, lineShown, canSkip, use, 7, [this](int k) { show_step(k); });
 }
 
 bool TableCollider::show_step(int k) {

@@ -101,16 +101,7 @@ void TableColliderLevel3::on_frame() {
   }
 
   // In order, so that dismissing step k shows step k + 1 in the same frame.
-  for (int k = 1; k <= 11; ++k) {
-    if (subN != k) continue;
-    if (!lineShown) {
-      show_step(k);
-    } else if (use && canSkip) {
-      canSkip = false;
-      lineShown = false;
-      subN = k + 1;
-    }
-  }
+  story::run_steps(subN, lineShown, canSkip, use, 11, [this](int k) { show_step(k); });
 }
 
 void TableColliderLevel3::show_step(int k) {

@@ -59,14 +59,7 @@ void TablePickUpBread::on_trigger_exit(engine::Collider&) {
 void TablePickUpBread::on_frame() {
   const bool use = input().pointer_released();
   if (use && IsInside) use_table();
-  if (use && canSkip) {
-    FirstPersonController::SpeedM = 1;
-    hide(Subtitle);
-    IsDone = true;
-    hide(E);
-    canSkip = false;
-    IsInside = false;
-  }
+  if (use && canSkip) story::close_station_line(Subtitle, E, IsDone, canSkip, IsInside);
 }
 
 void TablePickUpBread::use_table() {
@@ -99,9 +92,7 @@ void TablePickUpBread::use_table() {
 }
 
 void TablePickUpBread::player_line(const std::string& text) {
-  hide(E);
-  story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, nullptr);
-  FirstPersonController::SpeedM = 0;
+  story::show_station_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, E);
   show(SpaceToSkip);
   hide(BreadHighlighter);
 }

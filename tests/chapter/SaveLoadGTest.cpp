@@ -158,6 +158,44 @@ TEST_F(SaveLoadGTest, ALoadStopsAtTheFirstBadKeyAndDoesNotRewriteTheDocument) {
   }
 }
 
+// After a load that stopped early, a save (the consent screen saves at once)
+// must not write the defaults over the valid values the load never reached;
+// the original is kept aside before the first write that changes it.
+TEST_F(SaveLoadGTest, ASaveAfterALoadThatStoppedKeepsTheStoredValuesItNeverRead) {
+  launch();
+  const char* original = R"({"Sensitivity":0.7,"Level":3,"Achievemnt1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})";
+  write_document(original);
+  V::Achievement2 = 0;
+  SaveLoadG::LoadData();
+  EXPECT_FLOAT_EQ(V::Sensitivity, 0.7f);
+  EXPECT_EQ(V::Level, 3);
+  EXPECT_EQ(V::Achievement2, 0) << "the load stops at the missing Achievement1";
+  V::Achievement3 = 0;
+  V::Achievement4 = 1;  // earned in this run: written whatever the document holds
+  V::Level = 3;
+  SaveLoadG::SaveData();
+  auto doc = library->open_read("save.txt");
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(*doc->read_text("Achievement1"), "0") << "absent before: the game's value is written";
+  EXPECT_EQ(*doc->read_text("Achievement2"), "1");
+  EXPECT_EQ(*doc->read_text("Achievement3"), "1");
+  EXPECT_EQ(*doc->read_text("Achievement4"), "1");
+  EXPECT_EQ(*doc->read_text("Achievemnt1"), "1") << "a key the game does not know is not lost";
+  EXPECT_EQ(read_all(folder / "saves" / "save.txt.broken"), original);
+
+  // A change the game makes to a held value is saved; the copy is not replaced.
+  V::Achievement2 = 5;
+  SaveLoadG::SaveData();
+  EXPECT_EQ(*library->open_read("save.txt")->read_text("Achievement2"), "5");
+  EXPECT_EQ(read_all(folder / "saves" / "save.txt.broken"), original);
+
+  // The next launch reads the whole document again.
+  launch();
+  SaveLoadG::LoadData();
+  EXPECT_EQ(V::Achievement2, 5);
+  EXPECT_EQ(V::Achievement3, 1);
+}
+
 TEST_F(SaveLoadGTest, TextValuesThatAreNumbersLoadAndTheLoadRewritesTheDocument) {
   auto& e = launch();
   write_document(R"({"Achievement4":"1","Level":" 2","Sensitivity":"0.55","Achievement1":"1","Achievement2":0,"Achievement3":0,"Extra":"kept"})");

@@ -84,3 +84,20 @@ TEST(Config, ErrorsNameFileLineAndWhatWasExpected) {
     }
     EXPECT_THROW(Config::load_file("/nonexistent/settings.yaml", fake_env({})), ConfigError);
 }
+
+TEST(Config, OverridesMustNameAKnownSettingAndDurationsMustBeSane) {
+    Config c = Config::load_text("probe:\n  timeout_seconds: 10\n  url: http://x\n", "t.yaml", fake_env({}));
+    EXPECT_EQ(c.check_override("probe.url", "anything"), "");
+    EXPECT_EQ(c.check_override("probe.timeout_seconds", "2.5"), "");
+    EXPECT_NE(c.check_override("probe.urll", "x").find("unknown setting \"probe.urll\" (expected one of probe.timeout_seconds, probe.url)"),
+              std::string::npos);
+    for (const char* bad : {"nan", "-5", "0", "inf", "1e30", "soon", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_NE(c.check_override("probe.timeout_seconds", bad).find("expected a number for \"probe.timeout_seconds\""),
+                  std::string::npos);
+        Config env_set = Config::load_text("probe:\n  timeout_seconds: 10\n", "t.yaml",
+                                           fake_env({{"NIGHTSHIFT_PROBE_TIMEOUT_SECONDS", bad}}));
+        if (*bad) EXPECT_THROW(env_set.get_seconds("probe.timeout_seconds", 10), ConfigError);
+    }
+    EXPECT_DOUBLE_EQ(c.get_seconds("probe.timeout_seconds", 1), 10);
+}

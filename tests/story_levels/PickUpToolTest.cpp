@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "story/levels/PickUpTool.h"
+#include "story/levels/TriggerNibbet.h"
 #include "story/player/FirstPersonController.h"
 #include "tests/story_flow/StoryRun.h"
 
@@ -29,6 +30,7 @@ objects:
       - behaviour: PickUpTool
         fields:
           Text01: "A hammer. Heavy enough for a padlock."
+          _TriggerNibbet: Cage
           PickUpSound: Bench
           ToolOnPlayerHand: FPSController/Hammer
           Tool: Bench/Hammer
@@ -38,6 +40,31 @@ objects:
           PlayerTextGB: Canvas/Subtitle/PlayerLine
           InkyTextGB: Canvas/Subtitle/InkyLine
     children: [{name: Hammer}]
+  # The cage's trigger, far from the bench; only its IsDone matters here.
+  - name: Cage
+    position: [12, 1, 12]
+    components:
+      - collider: {box: [2, 2, 2], trigger: true}
+      - behaviour: TriggerNibbet
+        fields:
+          _PickUpTool: Bench
+          Thankyou: Cage/Thanks
+          NormalNibbet: Cage/Thanks
+          AnimNibbet: Cage/Thanks
+          oldLock: Cage/Thanks
+          oldDoor: Cage/Thanks
+          newLock: Cage/Thanks
+          newDoor: Cage/Thanks
+          ShatterSound: Bench
+          ToolAnimation: Cage
+          E: Canvas/E
+          Subtitle: Canvas/Subtitle
+          PlayerText: Canvas/Subtitle/PlayerLine/Text
+          PlayerTextGB: Canvas/Subtitle/PlayerLine
+          InkyText: Canvas/Subtitle/PlayerLine/Text
+          InkyTextGB: Canvas/Subtitle/InkyLine
+      - animator: {bools: [Hit]}
+    children: [{name: Thanks}]
   - name: Canvas
     components: [{canvas: {}}]
     children:
@@ -56,6 +83,8 @@ TEST(PickUpTool, TakeBlockedUntilTheCageUsesTheToolThenPutBackAndInert) {
   StoryRun run(kToolScene);
   run.start("ToolFixture");
   auto& tool = run.the<PickUpTool>();
+  auto& cage = run.the<TriggerNibbet>();
+  cage.IsDone = true;  // the cage's talk is over
   auto* sound = run.obj("Bench").get<engine::AudioSource>();
   FirstPersonController::SpeedM = 1;
   EXPECT_FALSE(run.active("FPSController/Hammer"));
@@ -77,6 +106,7 @@ TEST(PickUpTool, TakeBlockedUntilTheCageUsesTheToolThenPutBackAndInert) {
   EXPECT_EQ(run.obj("Canvas/Subtitle/PlayerLine/Text").get<engine::Text>()->text, "A hammer. Heavy enough for a padlock.");
   EXPECT_EQ(FirstPersonController::SpeedM, 0);
   EXPECT_TRUE(sound->playing());
+  EXPECT_FALSE(cage.IsDone) << "taking the tool arms the cage";
 
   run.run_for(1);
   EXPECT_TRUE(run.active("Canvas/Subtitle")) << "the line waits for the next gesture";

@@ -36,6 +36,7 @@ objects:
       - behaviour: PickUpTool
         fields:
           Text01: "A crowbar. This should do."
+          _TriggerNibbet: CageTrigger
           PickUpSound: Table#AudioSource
           ToolOnPlayerHand: Hand
           Tool: Table/Crowbar

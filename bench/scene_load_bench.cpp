@@ -1,0 +1,70 @@
+// How long each scene of the game takes to load: the first load of a run
+// (objects made, references resolved, the navigation mesh built or taken
+// from its bake) and a reload of the same scene (a level restart), each
+// with the frame that follows it, as the game runs it.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameModules.h"
+#include "engine/content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/runtime/EngineModules.h"
+#include "services/platform/PlatformHub.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+struct Run {
+  engine::Registry registry;
+  engine::Content content{registry};
+  std::unique_ptr<engine::Engine> engine;
+  Run() {
+    engine::register_engine_components(registry);
+    app::register_game_modules(registry);
+    content.load_folder(NIGHTSHIFT_BENCH_CONTENT_DIR);
+    engine = std::make_unique<engine::Engine>(registry, &content);
+    engine::install_engine_systems(*engine);
+    services::PlatformHubOptions o;
+    o.temporary_data_folder = true;
+    engine->add_system(std::make_unique<services::PlatformHub>(*engine, o));
+  }
+  double load(const std::string& scene) {
+    auto t = Clock::now();
+    engine->load_scene_now(scene);
+    engine->step(1 / 60.0f);
+    return ms_since(t);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> only(argv + 1, argv + argc);
+  Run names;
+  std::vector<std::string> scenes = names.content.scene_names();
+  std::sort(scenes.begin(), scenes.end());
+  std::printf("%-28s %12s %12s\n", "scene", "first ms", "reload ms");
+  double worst = 0;
+  for (const std::string& s : scenes) {
+    if (!only.empty() && std::find(only.begin(), only.end(), s) == only.end()) continue;
+    // The best of a few fresh runs, so that one slow start of the machine does not count.
+    double first = 1e9, reload = 1e9;
+    for (int i = 0; i < 5; ++i) {
+      Run r;
+      first = std::min(first, r.load(s));
+      for (int k = 0; k < 5; ++k) reload = std::min(reload, r.load(s));
+    }
+    worst = std::max(worst, first);
+    std::printf("%-28s %12.2f %12.2f\n", ("\"" + s + "\"").c_str(), first, reload);
+  }
+  std::printf("slowest first load: %.2f ms\n", worst);
+  return 0;
+}
