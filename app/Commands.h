@@ -23,6 +23,10 @@ int command_validate(Project& project, const ValidateArgs& args);
 
 int command_scenes(Project& project);
 
+// Every registered class: fields (type, default, required), state,
+// operations, records; as text or JSON.
+int command_classes(Project& project, bool json);
+
 struct PlayArgs {
   std::string scene;
   std::string language;

@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
 
   auto* c_scenes = cli.add_subcommand("scenes", "list the scene names");
 
+  bool classes_json = false;
+  auto* c_classes = cli.add_subcommand("classes", "every registered class with its fields, state, operations and records");
+  c_classes->add_flag("--json", classes_json, "the same as JSON, for tools");
+
   app::ScreenshotArgs shot;
   auto* c_shot = cli.add_subcommand("screenshot", "render a scene after some game time to a PNG");
   c_shot->add_option("--scene", shot.scene, "the scene");
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
       return app::command_validate(project, validate);
     }
     if (*c_scenes) return app::command_scenes(project);
+    if (*c_classes) return app::command_classes(project, classes_json);
     if (*c_shot) return app::command_screenshot(project, shot);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nightshift: %s\n", e.what());

@@ -1,5 +1,9 @@
 #include "app/desktop/Desktop.h"
 
+#include <cstdlib>
+
+#include "engine/device/DeviceLocale.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -90,6 +94,8 @@ int play(Project& project, const PlayArgs& args) {
   eo.echo_log = true;
   engine::Engine engine(project.registry(), &project.content(), eo);
   project.setup_engine(engine, nullptr);
+  // The desktop's locale gives the device language; --language wins.
+  engine.device().language = engine::language_from_environment([](const char* v) { return std::getenv(v); });
   if (!args.language.empty()) engine.device().language = args.language;
   if (args.offline) engine.device().online = false;
   win->attach(engine, true, true);

@@ -7,10 +7,14 @@
 #include <optional>
 #include <string_view>
 
+#include "chapter/state/TextKeys.h"
+
 namespace chapter {
 
 // Text1 to Text61, then NO_translate1 and NO_translate2.
-inline constexpr std::size_t k_text_key_count = 63;
+#define CHAPTER_TEXT_KEY_ONE(key) +1
+inline constexpr std::size_t k_text_key_count = 0 CHAPTER_TEXT_KEYS(CHAPTER_TEXT_KEY_ONE);
+#undef CHAPTER_TEXT_KEY_ONE
 inline constexpr std::size_t k_language_count = 6;
 
 enum class Language { English, Russian, German, Turkish, Spanish, Japanese };

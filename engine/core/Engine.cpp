@@ -80,24 +80,38 @@ void Engine::on_component_added(SceneObject& obj, Component& c) {
   if (obj.registered_ && obj.active_in_hierarchy_) go_live(c);
 }
 
+void Engine::hook_failed(Component& c, const char* hook, std::exception_ptr error) {
+  std::string what = "an exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = std::string("\"") + e.what() + "\"";
+  } catch (...) {
+  }
+  const std::string cls = c.info() ? c.info()->name : std::string("an unregistered component");
+  const std::string where = c.object_ ? c.object_->path() : std::string("?");
+  log_.error(cls + " on " + where + ": " + hook + " threw " + what + "; it is switched off and the game goes on");
+  if (c.enabled_) c.set_enabled(false);
+}
+
 void Engine::register_behaviour(Behaviour& b) { new_behaviours_.push_back(&b); }
 
 void Engine::go_live(Component& c) {
   if (c.destroyed_) return;
   if (!c.created_) {
     c.created_ = true;
-    c.on_create();
+    guard(c, "on_create", [&] { c.on_create(); });
   }
   if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->active_in_hierarchy_) {
     c.live_ = true;
-    c.on_enable();
+    guard(c, "on_enable", [&] { c.on_enable(); });
   }
 }
 
 void Engine::go_dormant(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  c.on_disable();
+  guard(c, "on_disable", [&] { c.on_disable(); });
 }
 
 void Engine::on_enabled_changed(Component& c) {
@@ -154,7 +168,7 @@ void Engine::do_destroy(SceneObject& obj, bool immediate) {
       cancel_invoke(*b, {});
       stop_sequences_of(*b);
     }
-    if (c.created_) c.on_destroy();
+    if (c.created_) guard(c, "on_destroy", [&] { c.on_destroy(); });
     c.mark_gone();  // references to it read null from here on
   }
   obj.mark_gone();
@@ -279,7 +293,8 @@ void Engine::step(float dt, float unscaled_dt) {
   if (!new_behaviours_.empty()) {
     for (auto* b : new_behaviours_) {
       if (b->destroyed_) continue;
-      std::uint32_t m = b->info() ? b->info()->hook_mask : (hooks::Frame | hooks::FirstFrame);
+      // A class made in code without registration gets every frame hook.
+      std::uint32_t m = b->info() ? b->info()->hook_mask : (hooks::Frame | hooks::FirstFrame | hooks::AfterFrame | hooks::DrawOverlay);
       first_frame_list_.push_back(b);
       if (m & hooks::Frame) frame_list_.push_back(b);
       if (m & hooks::AfterFrame) after_frame_list_.push_back(b);
@@ -299,7 +314,7 @@ void Engine::step(float dt, float unscaled_dt) {
       if (!b->live_ || b->started_) continue;
       b->started_ = true;
       any_started = true;
-      if (!b->info() || (b->info()->hook_mask & hooks::FirstFrame)) b->on_first_frame();
+      if (!b->info() || (b->info()->hook_mask & hooks::FirstFrame)) guard(*b, "on_first_frame", [b] { b->on_first_frame(); });
     }
     if (any_started)
       list.erase(std::remove_if(list.begin(), list.end(), [](Behaviour* b) { return b->started_; }), list.end());
@@ -309,7 +324,7 @@ void Engine::step(float dt, float unscaled_dt) {
     auto& list = frame_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
       Behaviour* b = list[i];
-      if (b->live_ && b->started_) b->on_frame();
+      if (b->live_ && b->started_) guard(*b, "on_frame", [b] { b->on_frame(); });
     }
   }
 
@@ -321,14 +336,14 @@ void Engine::step(float dt, float unscaled_dt) {
     auto& list = after_frame_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
       Behaviour* b = list[i];
-      if (b->live_ && b->started_) b->on_after_frame();
+      if (b->live_ && b->started_) guard(*b, "on_after_frame", [b] { b->on_after_frame(); });
     }
   }
   {
     auto& list = overlay_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
       Behaviour* b = list[i];
-      if (b->live_ && b->started_) b->on_draw_overlay();
+      if (b->live_ && b->started_) guard(*b, "on_draw_overlay", [b] { b->on_draw_overlay(); });
     }
   }
   for (auto& s : systems_) s->overlay_phase(*this);
@@ -354,7 +369,7 @@ void Engine::end_of_frame() {
       cancel_invoke(*b, {});
       stop_sequences_of(*b);
     }
-    if (c->created_) c->on_destroy();
+    if (c->created_) guard(*c, "on_destroy", [&] { c->on_destroy(); });
     c->mark_gone();
     needs_compact_ = true;
   }
@@ -438,7 +453,7 @@ void Engine::run_invokes() {
     if (call.owner->destroyed_) continue;
     if (call.repeat > 0)
       invokes_.push_back(Invoke{call.owner, call.op, call.due + call.repeat, call.repeat, ++invoke_order_});
-    call.op->call(*call.owner, k_none);
+    guard(*call.owner, call.op->name.c_str(), [&] { call.op->call(*call.owner, k_none); });
   }
 }
 
@@ -551,7 +566,7 @@ bool Engine::call_operation(Component& c, std::string_view op, const Value* arg)
     return false;
   }
   static const Value k_none;
-  info->call(c, arg ? *arg : k_none);
+  guard(c, info->name.c_str(), [&] { info->call(c, arg ? *arg : k_none); });
   return true;
 }
 

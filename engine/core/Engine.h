@@ -14,6 +14,7 @@
 //   9. overlay drawing: on_draw_overlay                  (and systems)
 //  10. end of frame: queued destructions, then a requested scene load
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -147,6 +148,19 @@ class Engine {
   // Calls a named operation of a component through the registry. Returns
   // false (and logs) when the class has no such operation.
   bool call_operation(Component& c, std::string_view op, const class Value* arg = nullptr);
+
+  // Runs one hook of a component. An exception it throws does not end the
+  // game: it is logged (an error, so a session script exits 2) with the
+  // class, the object and the hook, and the component is switched off.
+  template <class F>
+  void guard(Component& c, const char* hook, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      hook_failed(c, hook, std::current_exception());
+    }
+  }
+  void hook_failed(Component& c, const char* hook, std::exception_ptr error);
 
   // Used by SceneObject and Component.
   void on_component_added(SceneObject& obj, Component& c);

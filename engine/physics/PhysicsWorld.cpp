@@ -33,11 +33,11 @@ Collider* collider_of(const btCollisionObject* o) {
 }
 
 template <class Fn>
-void each_behaviour(SceneObject& o, Fn&& fn) {
+void each_behaviour(SceneObject& o, const char* hook, Fn&& fn) {
   auto& cs = o.components();
   for (std::size_t i = 0; i < cs.size(); ++i)
     if (auto* b = dynamic_cast<Behaviour*>(cs[i].get()))
-      if (b->active_and_enabled()) fn(*b);
+      if (b->active_and_enabled()) o.engine().guard(*b, hook, [&] { fn(*b); });
 }
 
 struct Collect : btDbvt::ICollide {
@@ -555,19 +555,19 @@ void PhysicsWorld::deliver_events() {
     SceneObject& ob = e.b->object();
     switch (e.kind) {
       case Event::Enter:
-        each_behaviour(oa, [&](Behaviour& bh) { bh.on_trigger_enter(*e.b); });
-        if (e.a->in_world() && e.b->in_world()) each_behaviour(ob, [&](Behaviour& bh) { bh.on_trigger_enter(*e.a); });
+        each_behaviour(oa, "on_trigger_enter", [&](Behaviour& bh) { bh.on_trigger_enter(*e.b); });
+        if (e.a->in_world() && e.b->in_world()) each_behaviour(ob, "on_trigger_enter", [&](Behaviour& bh) { bh.on_trigger_enter(*e.a); });
         break;
       case Event::Exit:
-        each_behaviour(oa, [&](Behaviour& bh) { bh.on_trigger_exit(*e.b); });
-        each_behaviour(ob, [&](Behaviour& bh) { bh.on_trigger_exit(*e.a); });
+        each_behaviour(oa, "on_trigger_exit", [&](Behaviour& bh) { bh.on_trigger_exit(*e.b); });
+        each_behaviour(ob, "on_trigger_exit", [&](Behaviour& bh) { bh.on_trigger_exit(*e.a); });
         break;
       case Event::Contact: {
         Contact ca{e.b, e.a, e.point, e.normal};
-        each_behaviour(oa, [&](Behaviour& bh) { bh.on_contact(ca); });
+        each_behaviour(oa, "on_contact", [&](Behaviour& bh) { bh.on_contact(ca); });
         if (!e.a->in_world() || !e.b->in_world()) break;
         Contact cb{e.a, e.b, e.point, -e.normal};
-        each_behaviour(ob, [&](Behaviour& bh) { bh.on_contact(cb); });
+        each_behaviour(ob, "on_contact", [&](Behaviour& bh) { bh.on_contact(cb); });
         break;
       }
     }
@@ -596,20 +596,20 @@ void PhysicsWorld::pointer_phase(Engine& engine) {
   if (hovered_ && hovered_ != under) {
     SceneObject* old = hovered_;
     hovered_ = nullptr;
-    if (!old->destroyed()) each_behaviour(*old, [](Behaviour& b) { b.on_pointer_exit(); });
+    if (!old->destroyed()) each_behaviour(*old, "on_pointer_exit", [](Behaviour& b) { b.on_pointer_exit(); });
   }
   if (under && !under->destroyed()) {
     hovered_ = under;
-    each_behaviour(*under, [](Behaviour& b) { b.on_pointer_over(); });
+    each_behaviour(*under, "on_pointer_over", [](Behaviour& b) { b.on_pointer_over(); });
   }
   if (in.pointer_pressed() && under && !under->destroyed()) {
     pressed_ = under;
-    each_behaviour(*under, [](Behaviour& b) { b.on_pointer_down(); });
+    each_behaviour(*under, "on_pointer_down", [](Behaviour& b) { b.on_pointer_down(); });
   }
   if (in.pointer_released() && pressed_) {
     SceneObject* p = pressed_;
     pressed_ = nullptr;
-    if (!p->destroyed()) each_behaviour(*p, [](Behaviour& b) { b.on_pointer_up(); });
+    if (!p->destroyed()) each_behaviour(*p, "on_pointer_up", [](Behaviour& b) { b.on_pointer_up(); });
   }
 }
 

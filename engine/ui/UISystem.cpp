@@ -94,8 +94,8 @@ void UISystem::deliver(SceneObject& obj, PointerEvent& e, bool down) {
   for (std::size_t i = 0; i < obj.components().size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(obj.components()[i].get());
     if (!b || !b->active_and_enabled()) continue;
-    if (down) b->on_ui_pointer_down(e);
-    else b->on_ui_pointer_up(e);
+    if (down) obj.engine().guard(*b, "on_ui_pointer_down", [&] { b->on_ui_pointer_down(e); });
+    else obj.engine().guard(*b, "on_ui_pointer_up", [&] { b->on_ui_pointer_up(e); });
   }
 }
 

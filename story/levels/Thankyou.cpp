@@ -40,25 +40,13 @@ void Thankyou::on_first_frame() {
   story::set_active(FollowingNibbet, false);
 }
 
-void Thankyou::on_trigger_enter(engine::Collider& other) {
-  if (!story::is_player(other) || IsDone) return;
-  story::set_active(E, true);
-  IsInside = true;
-}
+void Thankyou::on_trigger_enter(engine::Collider& other) { story::talk_volume_enter(other, IsDone, IsInside, E); }
 
-void Thankyou::on_trigger_exit(engine::Collider&) {
-  IsInside = false;
-  story::set_active(E, false);
-}
+void Thankyou::on_trigger_exit(engine::Collider&) { story::talk_volume_leave(IsInside, E); }
 
 void Thankyou::on_frame() {
   const bool use = input().pointer_released();
-  if (use && IsInside && !IsDone) {
-    story::set_active(E, false);
-    lineShown = false;
-    dialogueStep = 1;
-    FirstPersonController::SpeedM = 0;
-  }
+  story::talk_begin(use, IsInside, IsDone, E, lineShown, dialogueStep);
   // In order, so that dismissing step k shows step k + 1 in the same frame.
   for (int k = 1; k <= 5; ++k) {
     if (dialogueStep != k) continue;

@@ -47,26 +47,14 @@ void TriggerNibbet::describe(engine::Describe<TriggerNibbet>& d) {
 
 bool TriggerNibbet::has_tool() const { return _PickUpTool && _PickUpTool->HasTool; }
 
-void TriggerNibbet::on_trigger_enter(engine::Collider& other) {
-  if (!story::is_player(other) || IsDone) return;
-  story::set_active(E, true);
-  IsInside = true;
-}
+void TriggerNibbet::on_trigger_enter(engine::Collider& other) { story::talk_volume_enter(other, IsDone, IsInside, E); }
 
-void TriggerNibbet::on_trigger_exit(engine::Collider&) {
-  IsInside = false;
-  story::set_active(E, false);
-}
+void TriggerNibbet::on_trigger_exit(engine::Collider&) { story::talk_volume_leave(IsInside, E); }
 
 void TriggerNibbet::on_frame() {
   const bool use = input().pointer_released();
 
-  if (use && IsInside && !IsDone) {
-    story::set_active(E, false);
-    lineShown = false;
-    dialogueStep = 1;
-    FirstPersonController::SpeedM = 0;
-  }
+  story::talk_begin(use, IsInside, IsDone, E, lineShown, dialogueStep);
 
   if (dialogueStep == 1 && !lineShown) {
     if (visitPhase == 1 && !has_tool()) {

@@ -86,3 +86,33 @@ TEST(Value, LooseEqualityForScripts) {
   EXPECT_FALSE(values_equal(Value("a"), Value("b")));
   EXPECT_EQ(Value(ValueList{Value(1), Value("x")}).to_string(), "[1, \"x\"]");
 }
+
+#include "engine/device/DeviceLocale.h"
+
+TEST(DeviceLanguage, ComesFromTheFirstLocaleVariableThatIsSet) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    const char* language;
+  } cases[] = {
+      {nullptr, nullptr, "de_DE.UTF-8", "German"},
+      {nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", "Russian"},
+      {"ja_JP.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8", "Japanese"},
+      {"", nullptr, "tr_TR", "Turkish"},           // an empty variable counts as unset
+      {nullptr, nullptr, "es", "Spanish"},
+      {nullptr, nullptr, "fr_FR@euro", "French"},
+      {nullptr, nullptr, "C.UTF-8", "English"},    // no language named
+      {nullptr, nullptr, "xx_YY", "English"},      // an unknown code
+      {"POSIX", nullptr, "de_DE.UTF-8", "English"},  // LC_ALL decides even when it names none
+      {nullptr, nullptr, nullptr, "English"},
+  };
+  for (const auto& c : cases) {
+    auto env = [&](const char* v) -> const char* {
+      std::string n = v;
+      return n == "LC_ALL" ? c.lc_all : n == "LC_MESSAGES" ? c.lc_messages : n == "LANG" ? c.lang : nullptr;
+    };
+    EXPECT_EQ(engine::language_from_environment(env), c.language)
+        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " " << (c.lang ? c.lang : "-");
+  }
+}

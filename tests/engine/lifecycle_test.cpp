@@ -144,3 +144,57 @@ objects:
   EXPECT_TRUE(w.lines("b", from).empty());
   EXPECT_EQ(e.object_count(), 0u);
 }
+
+namespace {
+// Throws from the hook it is told to; counts its frames otherwise.
+class Faulty : public engine::Behaviour {
+ public:
+  std::string failIn;
+  int frames = 0;
+  void fail(const char* hook) {
+    if (failIn == hook) throw std::runtime_error("broken " + failIn);
+  }
+  void on_first_frame() override { fail("on_first_frame"); }
+  void on_frame() override {
+    fail("on_frame");
+    ++frames;
+  }
+  void on_after_frame() override { fail("on_after_frame"); }
+};
+
+// Made in code without registration: its after-frame and overlay hooks still run.
+class Unlisted : public engine::Behaviour {
+ public:
+  int after = 0, overlay = 0;
+  void on_after_frame() override { ++after; }
+  void on_draw_overlay() override { ++overlay; }
+};
+}  // namespace
+
+TEST(Lifecycle, AHookThatThrowsIsLoggedAndSwitchedOffAndTheFrameGoesOn) {
+  for (const char* hook : {"on_first_frame", "on_frame", "on_after_frame"}) {
+    TestWorld w;
+    w.scene("scene: S\nobjects:\n  - name: Bad\n  - name: Good\n    components: [{behaviour: Recorder, fields: {id: good}}]\n");
+    auto& e = w.start("S");
+    auto& bad = e.find("Bad")->add<Faulty>();
+    bad.failIn = hook;
+    w.frames(3);
+    EXPECT_FALSE(bad.enabled()) << hook;
+    auto errors = w.lines("error: ");
+    ASSERT_EQ(errors.size(), 1u) << hook;
+    EXPECT_NE(errors[0].find(std::string("on Bad: ") + hook + " threw \"broken " + hook + "\""), std::string::npos)
+        << errors[0];
+    // The other behaviour ran every frame.
+    EXPECT_EQ(w.lines("good frame").size(), 3u) << hook;
+  }
+}
+
+TEST(Lifecycle, AnUnregisteredBehaviourGetsEveryHookItOverrides) {
+  TestWorld w;
+  w.scene("scene: S\nobjects:\n  - name: A\n");
+  auto& e = w.start("S");
+  auto& u = e.find("A")->add<Unlisted>();
+  w.frames(2);
+  EXPECT_EQ(u.after, 2);
+  EXPECT_EQ(u.overlay, 2);
+}

@@ -93,7 +93,7 @@ std::string chase_scene(Variant v) {
 
 struct ChaseRun : test::WarehouseRun {
   explicit ChaseRun(Variant v = Variant::Chase)
-      : WarehouseRun({chase_scene(v)}, {"Warehouse4", "Warehouse", "EndAnimationWarehouse 1", "EndUiAnimations"}) {
+      : WarehouseRun(chase_scene(v)) {
     start("ChaseFixture");
   }
   enemy& chaser() { return on<enemy>("Fizzwick"); }
@@ -241,7 +241,7 @@ objects:
 )";
 
 TEST(JumpScare, WalkingStopsAtOnceLookingGoesOnAtHalfSpeedUntilTheReload) {
-  test::WarehouseRun run({kJumpScareScene}, {"Warehouse"});
+  test::WarehouseRun run(kJumpScareScene);
   run.start("JumpScareFixture");
   EXPECT_FALSE(run.active("CrabJump"));
   EXPECT_FALSE(run.active("JumpScareUI"));
@@ -300,7 +300,7 @@ objects:
 )";
 
 TEST(DeathCutScenes, TheFirstFadesTheAlarmAndMovesOnAfterThirteenSeconds) {
-  test::WarehouseRun run({kDeathScenes}, {"EndAnimationWarehouse 1", "EndUiAnimations"});
+  test::WarehouseRun run(kDeathScenes);
   run.start("DeathFixture");
   auto& d = run.the<playDeathSound>();
   d.PlaySqoushSFX();
@@ -319,7 +319,7 @@ TEST(DeathCutScenes, TheFirstFadesTheAlarmAndMovesOnAfterThirteenSeconds) {
 }
 
 TEST(DeathCutScenes, TheGrowlSwellsToItsMaximumFadesOnStopAndStaysSilent) {
-  test::WarehouseRun run({kDeathScenes}, {"EndAnimationWarehouse 1", "EndUiAnimations"});
+  test::WarehouseRun run(kDeathScenes);
   run.start("DeathFixture");
   auto& m = run.the<EndDeathAnimationManager>();
   engine::AudioSource& growl = *run.obj("Growl").get<engine::AudioSource>();

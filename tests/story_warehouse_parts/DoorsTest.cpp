@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "story/levels/Collider1.h"
+#include "story/levels/ColliderSaySomething.h"
 #include "story/levels/SmartDoor.h"
 #include "story/player/FirstPersonController.h"
 #include "tests/story_warehouse_parts/WarehouseRun.h"
@@ -50,7 +51,7 @@ objects:
 )";
 
 struct DoorRun : test::WarehouseRun {
-  DoorRun() : WarehouseRun({kDoorScene}) { start("DoorFixture"); }
+  DoorRun() : WarehouseRun(kDoorScene) { start("DoorFixture"); }
   SmartDoor& door() { return on<SmartDoor>("Door"); }
   float panel_z() { return obj("Door/Hinge/Panel").position().z; }
   int starts(const char* path) { return static_cast<int>(obj(path).get<engine::AudioSource>()->starts()); }
@@ -143,6 +144,74 @@ TEST(SmartDoor, ADoorOpenedByInteractClosesWhileThePlayerIsAway) {
   EXPECT_TRUE(run.door().isOpen);
   run.step();
   EXPECT_FALSE(run.door().isOpen);
+}
+
+// The door volume and the remark volume in front of one door, each with its
+// own hint (the all-done door's volume is tried with its door in
+// VillainTest); a crate can be moved through a volume.
+const char* kVolumesScene = R"(scene: VolumesFixture
+objects:
+  - name: Floor
+    position: [0, -0.05, 0]
+    components: [{collider: {box: [40, 0.1, 10]}}]
+  - template: Story/FPSController
+    position: [0, 0.9, -4]
+  - name: Door
+    components:
+      - behaviour: SmartDoor
+        fields: {player: FPSController, pivot: Door}
+  - {name: Hint1, active: true}
+  - {name: Hint4, active: true}
+  - name: V1
+    position: [-6, 1, 0]
+    components: [{collider: {box: [2, 2, 2], trigger: true}}, {behaviour: Collider1, fields: {_SmartDoor: Door, E_UI: Hint1}}]
+  - name: V4
+    position: [6, 1, 0]
+    components: [{collider: {box: [2, 2, 2], trigger: true}}, {behaviour: ColliderSaySomething, fields: {_SmartDoor: Door, E_UI: Hint4, Text01: "A draught comes under this door."}}]
+  - name: Crate
+    position: [0, 1, 6]
+    components: [{collider: {box: [0.5, 0.5, 0.5]}}]
+)";
+
+TEST(DoorVolumes, ThePlayerInsideShowsTheHintAndAnythingLeavingReArmsTheDoor) {
+  struct Case {
+    const char* volume;
+    const char* hint;
+    float x;
+    bool hides_hint_at_start;
+  };
+  // The remark volume leaves its hint as the scene set it until the player comes.
+  const Case cases[] = {{"V1", "Hint1", -6, true}, {"V4", "Hint4", 6, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.volume);
+    test::WarehouseRun run(kVolumesScene);
+    run.start("VolumesFixture");
+    EXPECT_EQ(run.active(c.hint), !c.hides_hint_at_start);
+    auto inside = [&] {
+      engine::SceneObject& v = run.obj(c.volume);
+      if (auto* a = v.get<Collider1>()) return a->IsInside;
+      return v.get<ColliderSaySomething>()->IsInside;
+    };
+    auto door_done = [&] { return run.the<SmartDoor>().IsDone; };
+    auto set_door_done = [&] { run.the<SmartDoor>().IsDone = true; };
+    // Something that is not the player passing through changes nothing but the re-arming.
+    run.obj("Crate").set_position({c.x, 1, 0});
+    run.step(2);
+    EXPECT_FALSE(inside());
+    set_door_done();
+    run.obj("Crate").set_position({c.x, 1, 6});
+    run.step(2);
+    EXPECT_FALSE(door_done());  // no tag test on leaving
+    // The player in and out.
+    run.put_player({c.x, 0.9f, 0});
+    EXPECT_TRUE(inside());
+    EXPECT_TRUE(run.active(c.hint));
+    set_door_done();
+    run.put_player({c.x, 0.9f, -4});
+    EXPECT_FALSE(inside());
+    EXPECT_FALSE(run.active(c.hint));
+    EXPECT_FALSE(door_done());
+  }
 }
 
 }  // namespace

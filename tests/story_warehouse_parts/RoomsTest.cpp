@@ -73,7 +73,7 @@ objects:
 }
 
 TEST(RoomVisibility, AreasGoOffBehindClosedDoorsAndComeBackAtTheOpenDoor) {
-  test::WarehouseRun run({rooms_scene()});
+  test::WarehouseRun run(rooms_scene());
   run.start("RoomsFixture");
   run.step();
   auto& rooms = run.the<SmartOpz>();

@@ -172,7 +172,7 @@ constexpr engine::Vec3 kAtDoor{6, 0.9f, -1};
 constexpr engine::Vec3 kAway{0, 0.9f, -8};
 
 struct VillainRun : test::WarehouseRun {
-  VillainRun() : WarehouseRun({kVillainScene}) { start("VillainFixture"); }
+  VillainRun() : WarehouseRun(kVillainScene) { start("VillainFixture"); }
   TriggerNibbet& cage() { return the<TriggerNibbet>(); }
   PickUpTool& tool() { return the<PickUpTool>(); }
   Thankyou& thanks() { return the<Thankyou>(); }
@@ -202,7 +202,7 @@ struct VillainRun : test::WarehouseRun {
   }
 };
 
-TEST(CagedVillain, TheConversationPlaysOnceAndLaterVisitsWithoutTheToolDoNothing) {
+TEST(CagedVillain, TheConversationPlaysOnceLaterVisitsWithoutTheToolDoNothingAndTheToolFreesHim) {
   VillainRun run;
   run.put_player(kAtCage);
   EXPECT_TRUE(run.active("Canvas/CageHint"));
@@ -242,6 +242,18 @@ TEST(CagedVillain, TheConversationPlaysOnceAndLaterVisitsWithoutTheToolDoNothing
   run.use();
   EXPECT_FALSE(run.active("Canvas/Subtitle"));
   EXPECT_EQ(run.cage().dialogueStep, 0);
+  EXPECT_EQ(FirstPersonController::SpeedM, 1);
+
+  // Taking the crowbar arms the cage again; back at it, the use gesture breaks the lock.
+  run.take_tool();
+  EXPECT_FALSE(run.cage().IsDone);
+  run.put_player(kAtCage);
+  EXPECT_TRUE(run.active("Canvas/CageHint"));
+  run.use();
+  EXPECT_TRUE(run.logged("Break lock"));
+  EXPECT_FALSE(run.active("Cage/OldLock"));
+  EXPECT_TRUE(run.active("Cage/AnimNibbet"));
+  EXPECT_FALSE(run.active("Canvas/Subtitle"));
   EXPECT_EQ(FirstPersonController::SpeedM, 1);
 }
 
