@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/desktop/Gl.h"
+#include "app/desktop/GlProgram.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Camera.h"
@@ -85,20 +86,6 @@ void main() {
 }
 )";
 
-unsigned compile(unsigned kind, const char* src) {
-  unsigned s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("greybox shader does not compile: ") + log);
-  }
-  return s;
-}
-
 float setting(engine::Engine& e, const char* key, float fallback) {
   const engine::SceneDesc* d = e.scene_desc();
   if (!d) return fallback;
@@ -121,17 +108,7 @@ float hash01(std::uint32_t x) {
 }  // namespace
 
 GreyboxRenderer::GreyboxRenderer() {
-  unsigned vs = compile(GL_VERTEX_SHADER, k_vertex_shader);
-  unsigned fs = compile(GL_FRAGMENT_SHADER, k_fragment_shader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  int ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) throw std::runtime_error("greybox shader does not link");
+  program_ = build_program(k_vertex_shader, k_fragment_shader, "greybox");
   u_model_ = glGetUniformLocation(program_, "u_model");
   u_view_proj_ = glGetUniformLocation(program_, "u_view_proj");
   u_color_ = glGetUniformLocation(program_, "u_color");

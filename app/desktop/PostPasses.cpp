@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/desktop/Gl.h"
+#include "app/desktop/GlProgram.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Camera.h"
@@ -137,31 +138,20 @@ void main() {
 }
 )";
 
-unsigned compile_shader(unsigned kind, const char* src) {
-  unsigned s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("post-processing shader does not compile: ") + log);
-  }
-  return s;
-}
-
-unsigned color_texture(int w, int h) {
+// A texture of w x h, sampled with `filter`, clamped at the edges.
+unsigned make_texture(int w, int h, int internal_format, unsigned format, unsigned type, int filter) {
   unsigned t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, internal_format, w, h, 0, format, type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return t;
 }
+
+unsigned color_texture(int w, int h) { return make_texture(w, h, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR); }
 
 void check_complete(const char* what) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -213,17 +203,7 @@ PostPasses::~PostPasses() {
 }
 
 unsigned PostPasses::program(const char* fragment) {
-  unsigned vs = compile_shader(GL_VERTEX_SHADER, k_fullscreen_vs);
-  unsigned fs = compile_shader(GL_FRAGMENT_SHADER, fragment);
-  unsigned p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  int ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) throw std::runtime_error("post-processing shader does not link");
+  unsigned p = build_program(k_fullscreen_vs, fragment, "post-processing");
   glUseProgram(p);
   // Samplers in a fixed order: colour, depth, history.
   glUniform1i(glGetUniformLocation(p, "u_color"), 0);
@@ -251,13 +231,7 @@ void PostPasses::make_targets(int w, int h) {
   glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
   scene_color_ = color_texture(w, h);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_color_, 0);
-  glGenTextures(1, &scene_depth_);
-  glBindTexture(GL_TEXTURE_2D, scene_depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, w, h, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  scene_depth_ = make_texture(w, h, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_NEAREST);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, scene_depth_, 0);
   check_complete("scene");
   for (Target* t : {&ping_[0], &ping_[1], &history_[0], &history_[1]}) {

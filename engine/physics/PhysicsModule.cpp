@@ -1,7 +1,5 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
-#include "engine/nav/NavAgent.h"
-#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
@@ -17,13 +15,9 @@ void register_physics_module(Registry& registry) {
   NS_REGISTER(registry, RigidBody);
   NS_REGISTER(registry, CharacterMover);
   NS_REGISTER(registry, Camera);
-  NS_REGISTER(registry, NavAgent);
 }
 
 void install_physics_module(Engine& engine) {
-  // Agents move first, so that the physics world sees where they went when
-  // it brings trigger volumes up to date in the same phase.
-  if (!engine.system<NavigationSystem>()) engine.add_system(std::make_unique<NavigationSystem>(engine));
   if (!engine.system<PhysicsWorld>()) engine.add_system(std::make_unique<PhysicsWorld>(engine));
 }
 

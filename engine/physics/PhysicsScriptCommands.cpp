@@ -5,49 +5,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/script/ValueArgs.h"
 #include "engine/script/ScriptContext.h"
 
 namespace engine {
 
 namespace {
 
-std::string text(Vec3 v) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "[%.4g, %.4g, %.4g]", v.x, v.y, v.z);
-  return buf;
-}
-
-Vec3 vec3(ScriptContext& ctx, const YAML::Node& n, const char* what) {
-  if (!n.IsSequence() || n.size() != 3) ctx.error(n, std::string(what) + ": expected [x, y, z]");
-  try {
-    return {n[0].as<float>(), n[1].as<float>(), n[2].as<float>()};
-  } catch (const YAML::Exception&) {
-    ctx.error(n, std::string(what) + ": expected three numbers");
-  }
-  return {};
-}
-
-float number(ScriptContext& ctx, const YAML::Node& n, const char* what) {
-  try {
-    return n.as<float>();
-  } catch (const YAML::Exception&) {
-    ctx.error(n, std::string(what) + ": expected a number");
-  }
-  return 0;
-}
-
-bool boolean(ScriptContext& ctx, const YAML::Node& n, const char* what) {
-  try {
-    return n.as<bool>();
-  } catch (const YAML::Exception&) {
-    ctx.error(n, std::string(what) + ": expected true or false");
-  }
-  return false;
-}
+using namespace value_args;
 
 // The first collider on the object, else on its descendants; triggers only when asked.
 Collider* collider_on(const SceneObject& o, bool trigger_only) {
@@ -142,53 +110,12 @@ std::optional<std::string> expect_transform(ScriptContext& ctx, const YAML::Node
   return out;
 }
 
-std::optional<std::string> expect_agent(ScriptContext& ctx, const YAML::Node& args) {
-  if (!args.IsMap() || !args["object"]) ctx.error(args, "agent: expected {object: ..., remaining: 0}");
-  SceneObject& o = ctx.object(args["object"]);
-  NavAgent* a = o.get<NavAgent>();
-  if (!a) ctx.error(args["object"], "agent: " + o.path() + " has no nav_agent");
-  float tol = args["tolerance"] ? number(ctx, args["tolerance"], "agent.tolerance") : 0.05f;
-  std::string out;
-  bool any = false;
-  if (auto n = args["destination"]) {
-    any = true;
-    Vec3 want = vec3(ctx, n, "agent.destination"), have = a->destination();
-    if (distance(want, have) > tol) out += "destination is " + text(have) + ", expected " + text(want) + "; ";
-  }
-  if (auto n = args["remaining"]) {
-    any = true;
-    float want = number(ctx, n, "agent.remaining");
-    if (std::fabs(a->remaining_distance() - want) > tol)
-      out += "remaining distance is " + std::to_string(a->remaining_distance()) + ", expected " + std::to_string(want) + "; ";
-  }
-  auto flag = [&](const char* key, bool have) {
-    if (auto n = args[key]) {
-      any = true;
-      bool want = boolean(ctx, n, key);
-      if (want != have) out += std::string(key) + " is " + (have ? "true" : "false") + "; ";
-    }
-  };
-  flag("stopped", a->stopped());
-  flag("has_path", a->has_path());
-  flag("on_mesh", a->on_mesh());
-  if (auto n = args["position"]) {
-    any = true;
-    Vec3 want = vec3(ctx, n, "agent.position"), have = o.position();
-    if (distance(want, have) > tol) out += "position is " + text(have) + ", expected " + text(want) + "; ";
-  }
-  if (!any) ctx.error(args, "agent: expected destination, remaining, stopped, has_path, on_mesh or position");
-  if (out.empty()) return std::nullopt;
-  out.resize(out.size() - 2);
-  return o.path() + " agent: " + out;
-}
-
 }  // namespace
 
 void add_physics_steps(ScriptCommands& commands) {
   commands.add_step("teleport", teleport);
   commands.add_step("tap", tap);
   commands.add_expectation("transform", expect_transform);
-  commands.add_expectation("agent", expect_agent);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/runtime/EngineModules.h"
 #include "engine/script/ScriptContext.h"
 #include "engine/ui/Button.h"
@@ -223,6 +224,13 @@ std::optional<std::string> expect_ui(ScriptContext& ctx, const YAML::Node& args)
   return std::nullopt;
 }
 
+// expect: {quality: 4}: the current graphics quality level.
+std::optional<std::string> expect_quality(ScriptContext& ctx, const YAML::Node& args) {
+  auto* q = ctx.engine().system<QualitySettings>();
+  if (!q) ctx.error(args, "quality: this run has no quality settings");
+  return compare("quality level", Value(q->level()), ctx.value_of(args));
+}
+
 }  // namespace
 
 void add_presentation_script_commands(ScriptCommands& commands) {
@@ -234,6 +242,7 @@ void add_presentation_script_commands(ScriptCommands& commands) {
   commands.add_expectation("particles", expect_particles);
   commands.add_expectation("light", expect_light);
   commands.add_expectation("ui", expect_ui);
+  commands.add_expectation("quality", expect_quality);
 }
 
 }  // namespace engine

@@ -81,6 +81,24 @@ void AdController::report_missing(engine::Engine& engine) {
 // ---------------------------------------------------------------- start-up
 
 void AdController::on_create() {
+  // Loading the first scene again brings its ad front again: the one kept
+  // alive from that scene stays the instance, and the newcomer removes itself
+  // before it reaches the SDK, so reloads do not pile up listeners, loads and
+  // memory. (A later scene may still hold an ad front of its own.)
+  scene_ = engine().scene_name();
+  AdController* kept = nullptr;
+  for (AdController* other : engine().find_components<AdController>(/*include_inactive=*/true))
+    if (other != this && !other->destroyed() && other->scene_ == scene_) {
+      kept = other;
+      break;
+    }
+  if (kept) {
+    if (!s_instance || s_instance->destroyed() || &s_instance->engine() != &engine()) s_instance = kept;
+    log().info("AdController on \"" + object().name() + "\": \"" + scene_ +
+               "\" was loaded again and its ad front is kept alive; this one removes itself");
+    engine().destroy(object());
+    return;
+  }
   rewardwatched = false;
   nonPersonalisedAds = false;
   read_settings();
@@ -120,7 +138,7 @@ void AdController::read_settings() {
 }
 
 void AdController::on_first_frame() {
-  if (!sdk_) return;
+  if (!sdk_ || destroyed()) return;
   if (!init_subscribed_) {
     init_subscribed_ = true;
     keep_subscription(listen(sdk_->on_initialized, std::bind_front(&AdController::OnSdkInitializedEvent, this)));

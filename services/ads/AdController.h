@@ -150,6 +150,8 @@ class AdController : public engine::Behaviour {
   bool banner_subscribed_ = false;
   bool mrec_subscribed_ = false;
 
+  std::string scene_;  // the scene that was loading when this ad front was made
+
   // The cache behind Instance; cleared when that object goes and when a new run starts.
   inline static AdController* s_instance = nullptr;
 };

@@ -1,7 +1,24 @@
 #include "services/ads/AdDataRotator.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "services/platform/PlatformHub.h"
+
+void AdDataRotator::on_create() {
+  auto* hub = engine().system<services::PlatformHub>();
+  if (!hub) return;
+  const platform::Config& config = hub->config();
+  if (interRotatedData.empty()) interRotatedData = config.get_list("ads.mid_play_units");
+  struct Setting {
+    std::string* field;
+    const char* key;
+  };
+  for (const Setting& s : {Setting{&levelStartInter, "ads.level_start_unit"}, Setting{&levelWinInter, "ads.level_win_unit"},
+                           Setting{&levelLooseInter, "ads.level_loss_unit"}})
+    if (s.field->empty()) *s.field = config.get_or(s.key, "");
+}
 
 void AdDataRotator::on_first_frame() { lastIndex = 0; }
 

@@ -2,7 +2,9 @@
 // The interstitial placements (ad-unit identifiers) that the ad scheduler
 // hands to the ad front: a list of mid-play placements, picked at random but
 // never the same one twice in a row, and one placement each for a level
-// start, a level win and a level loss. All are set in the scene.
+// start, a level win and a level loss. A scene sets them, or leaves them
+// empty to take the settings ads.mid_play_units, ads.level_start_unit,
+// ads.level_win_unit and ads.level_loss_unit (read when it is created).
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class AdDataRotator : public engine::Behaviour {
   std::string levelLooseInter;
   int lastIndex = 0;  // the mid-play placement handed out last
 
+  void on_create() override;
   void on_first_frame() override;
 
   // The next mid-play placement: a random entry other than the last one.

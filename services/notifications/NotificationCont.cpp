@@ -1,26 +1,18 @@
 #include "services/notifications/NotificationCont.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "platform/notify/NotificationService.h"
-#include "services/platform/PlatformHub.h"
+#include "services/notifications/NotificationAccess.h"
 
 platform::NotificationService* NotificationCont::service() {
-  if (auto* hub = engine().system<services::PlatformHub>()) return &hub->notifications();
-  log().warning("NotificationCont: this run has no platform services; notifications are off");
-  return nullptr;
+  return services::notification_service(*this, "NotificationCont");
 }
 
 void NotificationCont::on_create() {
-  platform::NotificationService* s = service();
-  if (s && !s->permission_granted(platform::NotificationService::post_permission))
-    s->request_permission(platform::NotificationService::post_permission);
+  if (platform::NotificationService* s = service()) services::ask_post_permission(*s);
 }
 
 void NotificationCont::RegisterDefaultChannel() {
-  if (platform::NotificationService* s = service())
-    s->register_channel({channel_id, "Default Channel", "Generic notifications", "",
-                         platform::NotificationImportance::Default});
+  if (platform::NotificationService* s = service()) services::register_default_channel(*s, channel_id);
 }
 
 void NotificationCont::SendNotification(const std::string& title, const std::string& message, int delayInSeconds) {

@@ -1,26 +1,16 @@
 #include "services/notifications/androidnotifi.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "platform/notify/NotificationService.h"
-#include "services/platform/PlatformHub.h"
+#include "services/notifications/NotificationAccess.h"
 
-platform::NotificationService* androidnotifi::service() {
-  if (auto* hub = engine().system<services::PlatformHub>()) return &hub->notifications();
-  log().warning("androidnotifi: this run has no platform services; notifications are off");
-  return nullptr;
-}
+platform::NotificationService* androidnotifi::service() { return services::notification_service(*this, "androidnotifi"); }
 
 void androidnotifi::askperission() {
-  platform::NotificationService* s = service();
-  if (s && !s->permission_granted(platform::NotificationService::post_permission))
-    s->request_permission(platform::NotificationService::post_permission);
+  if (platform::NotificationService* s = service()) services::ask_post_permission(*s);
 }
 
 void androidnotifi::registernotificationchannel() {
-  if (platform::NotificationService* s = service())
-    s->register_channel({channel_id, "Default Channel", "Generic notifications", "",
-                         platform::NotificationImportance::Default});
+  if (platform::NotificationService* s = service()) services::register_default_channel(*s, channel_id);
 }
 
 void androidnotifi::SendNotification(const std::string& Title, const std::string& Text, int FireTime) {

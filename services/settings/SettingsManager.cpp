@@ -84,7 +84,7 @@ void SettingsManager::on_first_frame() {
 
 void SettingsManager::LoadSettings() {
   const float s = stored_percent(MouseSensitivityKey);
-  FirstPersonController::CamSpeedM = s / 100.0f;
+  if (!sceneSettingsOnly) FirstPersonController::CamSpeedM = s / 100.0f;
   set_percent_label(SensText, s);
   if (volumeSlider) volumeSlider->set_value_without_notify(s);
 
@@ -106,11 +106,13 @@ void SettingsManager::LoadSettings() {
 
   platform::PrefsStore* store = prefs();
   const int q = store ? store->get_int(QualityLevelKey).value_or(0) : 0;
-  if (auto* quality = engine().system<engine::QualitySettings>()) quality->set_level(q);
+  if (!sceneSettingsOnly)
+    if (auto* quality = engine().system<engine::QualitySettings>()) quality->set_level(q);
   if (_DropDown_QualityLevel) _DropDown_QualityLevel->set_value_without_notify(q);
 
   const float v = stored_percent(AudioVolumeKey);
-  if (auto* audio = engine().system<engine::AudioSystem>()) audio->set_master_volume(v / 100.0f);
+  if (!sceneSettingsOnly)
+    if (auto* audio = engine().system<engine::AudioSystem>()) audio->set_master_volume(v / 100.0f);
   set_percent_label(VolumeText, v);
   if (AudioSlider) AudioSlider->set_value_without_notify(v);
 }

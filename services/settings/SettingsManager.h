@@ -61,6 +61,11 @@ class SettingsManager : public engine::Behaviour {
   engine::Ref<engine::Toggle> _Toggle_AmbientOcclusion;
   engine::Ref<engine::Toggle> _Toggle_ShowFPS;
   engine::Ref<engine::Dropdown> _DropDown_QualityLevel;  // option i is quality level i
+  // A level's copy without controls: only the scene's own settings are
+  // restored (the three effects and the frame-rate label). The look speed,
+  // the volume and the quality hold for the whole run as the menu set them,
+  // and a level's scripted freeze of the look must not be undone by a start.
+  bool sceneSettingsOnly = false;
 
   void on_first_frame() override;
 
@@ -93,6 +98,7 @@ class SettingsManager : public engine::Behaviour {
         .NS_FIELD(_Toggle_AmbientOcclusion)
         .NS_FIELD(_Toggle_ShowFPS)
         .NS_FIELD(_DropDown_QualityLevel)
+        .NS_FIELD(sceneSettingsOnly)
         .NS_OP(MouseSensitivity)
         .NS_OP(AudioVolume)
         .NS_OP(ChangeLevel)

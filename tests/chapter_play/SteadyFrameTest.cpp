@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "tests/ReplaceGlobalNew.h"
+
 #include "ChapterPlayRun.h"
 #include "chapter/state/VariblesGlobal.h"
 
@@ -15,19 +17,12 @@ namespace {
 std::atomic<long> g_allocations{0};
 std::atomic<bool> g_counting{false};
 
-void* counted(std::size_t n) {
+void count_allocation(std::size_t) {
   if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
 }
 }  // namespace
 
-void* operator new(std::size_t n) { return counted(n); }
-void* operator new[](std::size_t n) { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+NS_REPLACE_GLOBAL_NEW(count_allocation)
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/desktop/PngFile.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +25,10 @@ struct Box {
 
 // Takes a screenshot after a fixture script; fails the test when it cannot.
 Pixels shoot(const std::string& script, const std::string& name, const char* after = "0.2") {
-  fs::path out = fs::temp_directory_path() / ("nightshift-desktop-" + name + ".png");
+  // The process id keeps runs of the suite from other build folders, at the
+  // same time, off each other's pictures.
+  fs::path out = fs::temp_directory_path() /
+                 ("nightshift-desktop-" + std::to_string(getpid()) + "-" + name + ".png");
   fs::remove(out);
   std::string cmd = std::string(NIGHTSHIFT_BIN) + " screenshot --script " + DESKTOP_FIXTURES + "/scripts/" + script +
                     " --after " + after + " --out " + out.string() + " > " + out.string() + ".log 2>&1";
@@ -32,6 +37,10 @@ Pixels shoot(const std::string& script, const std::string& name, const char* aft
   std::string err;
   EXPECT_EQ(rc, 0) << cmd;
   EXPECT_TRUE(app::desktop::read_png(out, p, &err)) << err;
+  if (rc == 0) {
+    fs::remove(out);
+    fs::remove(out.string() + ".log");
+  }
   return p;
 }
 
@@ -191,7 +200,7 @@ TEST(DesktopPng, WriteFailsClearlyAndLeavesNothingBehind) {
   std::string err;
   EXPECT_FALSE(app::desktop::write_png("/nonexistent-dir/x.png", p, &err));
   EXPECT_NE(err.find("/nonexistent-dir/x.png"), std::string::npos) << err;
-  fs::path f = fs::temp_directory_path() / "nightshift-desktop-roundtrip.png";
+  fs::path f = fs::temp_directory_path() / ("nightshift-desktop-" + std::to_string(getpid()) + "-roundtrip.png");
   ASSERT_TRUE(app::desktop::write_png(f, p, &err)) << err;
   EXPECT_FALSE(fs::exists(fs::path(f.string() + ".part")));
   Pixels back;

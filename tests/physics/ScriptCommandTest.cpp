@@ -4,6 +4,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsScriptCommands.h"
 #include "engine/script/ScriptContext.h"
 
@@ -69,7 +70,10 @@ struct Script {
   Sim run{k_scene};
   Context ctx{run};
   ScriptCommands commands;
-  Script() { add_physics_steps(commands); }
+  Script() {
+    add_physics_steps(commands);
+    add_nav_script_commands(commands);
+  }
   void step(const std::string& name, const std::string& yaml) { (*commands.step(name))(ctx, YAML::Load(yaml)); }
   std::optional<std::string> expect(const std::string& name, const std::string& yaml) {
     return (*commands.expectation(name))(ctx, YAML::Load(yaml));

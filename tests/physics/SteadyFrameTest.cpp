@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "tests/ReplaceGlobalNew.h"
+
 #include "PhysicsFixture.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationSystem.h"
@@ -18,10 +20,8 @@ namespace {
 std::atomic<long> g_allocations{0};
 std::atomic<bool> g_counting{false};
 
-void* counted(std::size_t n) {
+void count_allocation(std::size_t) {
   if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
 }
 void* bt_alloc(size_t n) {
   if (g_counting) ++g_allocations;
@@ -30,12 +30,7 @@ void* bt_alloc(size_t n) {
 void bt_free(void* p) { std::free(p); }
 }  // namespace
 
-void* operator new(std::size_t n) { return counted(n); }
-void* operator new[](std::size_t n) { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+NS_REPLACE_GLOBAL_NEW(count_allocation)
 
 using namespace engine;
 using physics_test::Sim;

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextMesh.h"
+#include "tests/ReplaceGlobalNew.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -23,19 +24,11 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
-}
+void count_allocation(std::size_t) { ++g_allocations; }
+}  // namespace
 
 // Counts every heap allocation of the test binary.
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+NS_REPLACE_GLOBAL_NEW(count_allocation)
 
 using namespace engine;
 using test::Stage;

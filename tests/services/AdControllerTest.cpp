@@ -379,3 +379,29 @@ TEST(AdController, WithoutPlatformServicesEveryOperationIsHarmless) {
   e.step(0.25f);
   EXPECT_TRUE(e.log().contains("AdController: this run has no platform services; ads are off"));
 }
+
+// Loading the first scene again brings its ad front again: the kept-alive one
+// stays the instance and the newcomer removes itself before it reaches the
+// SDK, so a hundred reloads leave one ad front, one set of listeners and no
+// extra loads.
+TEST(AdController, ReloadingTheFirstSceneKeepsOneAdFrontAndItsListeners) {
+  AdRun r;
+  r.start(quick(platform::AdFill::Always));
+  r.step(4);
+  AdController* first = r.ad();
+  ASSERT_TRUE(first);
+  const std::size_t listeners = r.sdk().on_initialized.size() + r.sdk().rewarded.loaded.size();
+  const int loaded = r.lines("Rewarded ad loaded");
+  for (int i = 0; i < 100; ++i) {
+    r.run->load_scene("AdFrontFixture");
+    r.step();
+  }
+  r.run_for(2);
+  EXPECT_EQ(r.run->find_components<AdController>(true).size(), 1u);
+  EXPECT_EQ(r.ad(), first);
+  EXPECT_EQ(r.sdk().on_initialized.size() + r.sdk().rewarded.loaded.size(), listeners);
+  EXPECT_EQ(r.lines("Rewarded ad loaded"), loaded);
+  EXPECT_EQ(r.lines("AdController on \"Ads\": \"AdFrontFixture\" was loaded again and its ad front is kept alive; "
+                    "this one removes itself"),
+            100);
+}

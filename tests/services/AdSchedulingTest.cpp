@@ -243,3 +243,19 @@ steps:
     if (rec.action == platform::AdAction::Load) EXPECT_EQ(rec.non_personalised, refused) << rec.unit;
   }
 }
+
+// Each scene holds its own scheduler: the one of the scene loaded next is not
+// taken for a second one.
+TEST(AdScripts, TheNextSceneKeepsItsOwnScheduler) {
+  services_test::ScriptRun s;
+  auto r = s.run(R"(start: AdManagerFixture
+steps:
+  - frames: 1
+  - load: AdManagerFixture
+  - frames: 1
+  - expect: {exists: Scheduler}
+  - expect: {not: {exists: SecondScheduler}}
+  - expect: {field: {behaviour: AdManager, object: Scheduler, name: currentGameState, equals: 1}}
+)");
+  EXPECT_EQ(r.exit_code, 0) << r.message;
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 
 #include "ServicesTestRun.h"
 #include "engine/runtime/EngineModules.h"
@@ -69,4 +70,34 @@ TEST(PlatformHub, ATemporaryDataFolderHoldsTheGivenFilesAndGoesWhenReplaced) {
   EXPECT_EQ(hub.data_folder(), second);  // nothing changed
   EXPECT_FALSE(std::filesystem::exists(second.parent_path() / "escape.json"));
   EXPECT_EQ(hub.prefs().get_float("AudioVolume"), 30.0f);
+}
+
+// --set data.folder=X reaches the hub before it opens a folder; a folder that
+// belongs to another user is not used: the run keeps its data in a temporary
+// folder and says why.
+TEST(PlatformHub, TheDataFolderOverrideAppliesFirstAndAnotherUsersFolderIsRefused) {
+  AdRun r;
+  services::TempDataFolder dir;
+  const auto mine = dir.path() / "mine";
+  r.run = std::make_unique<engine::Engine>(r.registry, r.content.get());
+  services::PlatformHubOptions options;
+  options.overrides = {{"data.folder", mine.string()}};
+  auto& hub = r.run->add_system(std::make_unique<services::PlatformHub>(*r.run, std::move(options)));
+  EXPECT_EQ(hub.data_folder(), mine);
+  EXPECT_FALSE(hub.data_folder_is_temporary());
+  EXPECT_TRUE(std::filesystem::is_directory(mine));
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const auto theirs = dir.path() / "theirs";
+  std::filesystem::create_directories(theirs);
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  engine::Engine e(r.registry, r.content.get());
+  services::PlatformHubOptions other;
+  other.overrides = {{"data.folder", theirs.string()}};
+  auto& hub2 = e.add_system(std::make_unique<services::PlatformHub>(e, std::move(other)));
+  EXPECT_TRUE(hub2.data_folder_is_temporary());
+  EXPECT_TRUE(e.log().contains(theirs.string() + ": the data folder belongs to another user"));
+  hub2.prefs().set_int("Level", 1);
+  EXPECT_TRUE(hub2.prefs().save());
+  EXPECT_TRUE(std::filesystem::is_empty(theirs));
 }

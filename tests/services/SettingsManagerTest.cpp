@@ -163,3 +163,25 @@ TEST(SettingsManager, BackToMenuQuitsTheApplication) {
 )");
   EXPECT_EQ(r.exit_code, 0) << r.message;
 }
+
+// A level's copy restores the level's own settings and leaves the run-wide
+// ones (look, volume, quality) as they stand.
+TEST(SettingsManager, ALevelRestoresItsOwnSettingsOnly) {
+  ScriptRun s;
+  auto r = s.run(R"(start: SampleScene
+store:
+  files:
+    prefs.json: '{"MouseSensitivity": {"float": 40}, "AudioVolume": {"float": 20}, "QualityLevel": {"int": 1}, "MotionBlur": {"string": "True"}, "AntiAnalis": {"string": "True"}, "ShowFps": {"string": "False"}}'
+steps:
+  - set: {static: FirstPersonController.CamSpeedM, value: 0}
+  - frames: 2
+  - expect: {static: {name: FirstPersonController.CamSpeedM, equals: 0}}
+  - expect: {audio: {master_volume: 1}}
+  - expect: {field: {behaviour: PostProcessVolume, object: PostProcessing, name: motion_blur, equals: true}}
+  - expect: {field: {behaviour: PostProcessLayer, object: PostProcessing, name: anti_aliasing, equals: temporal}}
+  - expect: {active: {FpsCounter: false}}
+  - expect: {not: {overlay: "fps"}}
+)");
+  EXPECT_EQ(r.exit_code, 0) << r.message;
+  EXPECT_NE(s.engine().system<engine::QualitySettings>()->level(), 1);
+}
