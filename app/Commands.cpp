@@ -23,7 +23,6 @@ bool report_content_errors(const Project& project) {
   return !errs.empty();
 }
 
-namespace {
 engine::ScriptRunnerOptions runner_options(Project& project, bool quiet) {
   engine::ScriptRunnerOptions o;
   o.default_start = project.first_scene();
@@ -33,6 +32,7 @@ engine::ScriptRunnerOptions runner_options(Project& project, bool quiet) {
   return o;
 }
 
+namespace {
 int run_script(Project& project, const std::filesystem::path& script, bool quiet, const std::string& start = {}) {
   auto options = runner_options(project, quiet);
   options.start_override = start;

@@ -4,9 +4,17 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+struct ScriptRunnerOptions;
+}
+
 namespace app {
 
 class Project;
+
+// How the command line runs session scripts: the project's systems and
+// services in each run, the log echoed unless quiet.
+engine::ScriptRunnerOptions runner_options(Project& project, bool quiet);
 
 struct RunArgs {
   std::filesystem::path script;
@@ -26,6 +34,18 @@ int command_scenes(Project& project);
 // Every registered class: fields (type, default, required), state,
 // operations, records; as text or JSON.
 int command_classes(Project& project, bool json);
+
+struct SoakArgs {
+  double seconds = 5;   // of game time, per scene and seed
+  int seeds = 2;
+  std::string scene;    // one scene only; empty: every scene
+  std::optional<std::filesystem::path> scenes;  // an extra folder of scene files (fixtures)
+  double frame_budget_ms = 50;
+  std::filesystem::path failures = "soak-failures";  // replay scripts of failed runs
+};
+// The monkey from every scene with several seeds, checking invariants every
+// frame; exit 0 when none broke, 1 otherwise.
+int command_soak(Project& project, const SoakArgs& args);
 
 struct PlayArgs {
   std::string scene;

@@ -50,6 +50,16 @@ int main(int argc, char** argv) {
 
   auto* c_scenes = cli.add_subcommand("scenes", "list the scene names");
 
+  app::SoakArgs soak;
+  auto* c_soak = cli.add_subcommand("soak", "random input from every scene with several seeds, checking invariants every frame");
+  c_soak->add_option("--seconds", soak.seconds, "seconds of game time per scene and seed (default 5)")->check(CLI::Range(0.1, 86400.0));
+  c_soak->add_option("--seeds", soak.seeds, "seeds per scene (default 2)")->check(CLI::Range(1, 1000));
+  c_soak->add_option("--scene", soak.scene, "one scene only");
+  std::string soak_scenes;
+  c_soak->add_option("--scenes", soak_scenes, "an extra folder of scene files");
+  c_soak->add_option("--frame-budget-ms", soak.frame_budget_ms, "longest frame allowed (default 50 ms)")->check(CLI::Range(0.1, 10000.0));
+  c_soak->add_option("--failures", soak.failures, "folder for the replay scripts of failed runs (default soak-failures)");
+
   bool classes_json = false;
   auto* c_classes = cli.add_subcommand("classes", "every registered class with its fields, state, operations and records");
   c_classes->add_flag("--json", classes_json, "the same as JSON, for tools");
@@ -99,6 +109,10 @@ int main(int argc, char** argv) {
       return app::command_validate(project, validate);
     }
     if (*c_scenes) return app::command_scenes(project);
+    if (*c_soak) {
+      if (!soak_scenes.empty()) soak.scenes = soak_scenes;
+      return app::command_soak(project, soak);
+    }
     if (*c_classes) return app::command_classes(project, classes_json);
     if (*c_shot) return app::command_screenshot(project, shot);
   } catch (const std::exception& e) {

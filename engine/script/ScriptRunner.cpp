@@ -9,6 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/script/StateDigest.h"
 #include "engine/script/ScriptArgs.h"
 
 namespace engine {
@@ -599,6 +600,18 @@ void ScriptRunner::add_builtin_commands() {
     if (a["above"] && !(got.number() > a["above"].as<double>(0))) return name + " is " + got.to_string();
     if (a["below"] && !(got.number() < a["below"].as<double>(0))) return name + " is " + got.to_string();
     return std::nullopt;
+  });
+  // The digest of the game's registered state (16 hex digits).
+  b.add_expectation("state_digest", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
+    std::string want = str(a);
+    if (want.size() != 16 || want.find_first_not_of("0123456789abcdef") != std::string::npos)
+      ctx.error(a, "state_digest: expected 16 hexadecimal digits, as the digest: step logs them");
+    std::string got = state_digest_text(ctx.engine());
+    if (got == want) return std::nullopt;
+    return "the digest is " + got;
+  });
+  b.add_step("digest", [](ScriptContext& ctx, const YAML::Node&) {
+    ctx.engine().log().info("state digest " + state_digest_text(ctx.engine()));
   });
   b.add_expectation("time_scale", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (std::fabs(ctx.engine().time().scale - a.as<double>(1)) < 1e-4) return std::nullopt;

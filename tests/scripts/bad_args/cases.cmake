@@ -35,3 +35,5 @@ bad_arg(data_folder_uncreatable "store: /proc/nightshift/data: cannot create dat
 # A named pipe with no writer must be refused at once, not waited on.
 add_test(NAME bad_arg.script_is_a_pipe
          COMMAND sh -c "f=$(mktemp -u); mkfifo \"$f\" || exit 1; out=$(timeout 20 \"$0\" run \"$f\" 2>&1); code=$?; rm -f \"$f\"; echo \"$out\"; test $code -eq 2 && echo \"$out\" | grep -qF 'cannot read the script: not a regular file'" ${NS})
+# Damaged stores do not stop the game (exit 0: every expectation held).
+add_test(NAME script.overflowing_numbers COMMAND ${NS} run --quiet ${BA}/overflowing_numbers.yaml)
