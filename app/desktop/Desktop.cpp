@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/GameModules.h"
 #include "app/Project.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/PngFile.h"
@@ -67,6 +68,8 @@ engine::ScriptRunnerOptions script_options(Project& project) {
   engine::ScriptRunnerOptions o;
   o.default_start = project.first_scene();
   o.echo_log = true;
+  // A relaunch keeps what the services stored, as it does headless.
+  o.teardown = [](engine::Engine& e, engine::ScriptContext& ctx) { end_game_modules(e, ctx); };
   return o;
 }
 
@@ -175,7 +178,8 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     win->attach(e, false, false);
   };
   o.on_frame = [&](engine::Engine& e) { win->pump(e, false); };
-  o.teardown = [&](engine::Engine& e, engine::ScriptContext&) {
+  o.teardown = [&](engine::Engine& e, engine::ScriptContext& ctx) {
+    end_game_modules(e, ctx);
     advance(e, args.after);
     Pixels p = win->capture(e);
     shot_code = write_shot(p, args.out, e.scene_name(), e.time().clock);

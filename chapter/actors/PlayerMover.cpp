@@ -22,7 +22,11 @@ void PlayerMover::describe(engine::Describe<PlayerMover>& d) {
 void PlayerMover::on_first_frame() {
   mover_ = object().get<engine::CharacterMover>();
   if (!mover_) log().error("PlayerMover on " + object().path() + " has no character mover: the player cannot walk");
-  if (head) mouseLook.Init(object(), *head);
+  if (head) {
+    mouseLook.Init(object(), *head);
+    lastBody_ = object().local_rotation();
+    lastHead_ = head->local_rotation();
+  }
   // The look area belongs to the level's HUD, beside the rig.
   if (!lookArea)
     if (engine::SceneObject* area = engine().find("LookArea")) lookArea = area->get<FixedTouchField>();
@@ -37,7 +41,12 @@ void PlayerMover::on_frame() {
       look.y += lookArea->TouchDist.y * touchLookScale;
     }
     mouseLook.LookAxis = look;
+    // Turned by someone else since the last frame (a teleport, a respawn, a
+    // scripted camera): the look carries on from there instead of snapping back.
+    if (object().local_rotation() != lastBody_ || head->local_rotation() != lastHead_) mouseLook.Init(object(), *head);
     mouseLook.LookRotation(object(), *head, input(), dt);
+    lastBody_ = object().local_rotation();
+    lastHead_ = head->local_rotation();
   }
   if (!mover_ || !mover_->collider_enabled) return;
   engine::Vec3 move{};

@@ -4,7 +4,8 @@
 // drink's bonus (VariblesGlobal::EnergySpeed), with gravity; the drag of the
 // look area (a FixedTouchField) and the "Mouse X" / "Mouse Y" axes drive the
 // MouseLook record, which turns the body and tilts the head by the look
-// sensitivity. Walking stops while the player hides.
+// sensitivity. Walking stops while the player hides. A body or head turned
+// by something else (a teleport, a respawn) is where the look carries on from.
 #include "chapter/actors/MouseLook.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -33,4 +34,5 @@ class PlayerMover : public engine::Behaviour {
 
  private:
   engine::Ref<engine::CharacterMover> mover_;
+  engine::Quat lastBody_{}, lastHead_{};  // what the look set last frame
 };

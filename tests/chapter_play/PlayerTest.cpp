@@ -291,3 +291,20 @@ TEST(PlayerMover, WalksAtItsSpeedFasterWithTheDrinkAndNotWhileHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerMover, ABodyTurnedFromOutsideKeepsItsHeadingAndLooksOnFromThere) {
+  ChapterPlayRun app(level(""));
+  app.start();
+  engine::SceneObject& body = app.obj("FPSController");
+  body.set_euler_angles({0, 90, 0});  // a respawn facing east
+  app.step(3);
+  EXPECT_NEAR(body.euler_angles().y, 90, 1e-3);
+  VariblesGlobal::Sensitivity = 1;
+  app.e->input().set_axis("Mouse X", 1);  // 10 look units a frame
+  app.step();
+  EXPECT_NEAR(body.euler_angles().y, 100, 1e-3);
+}
+
+}  // namespace
