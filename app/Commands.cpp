@@ -3,17 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <system_error>
 
+#include <unistd.h>
+
+#include "app/FrontEnd.h"
 #include "app/GameModules.h"
 #include "app/Project.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/script/ScriptRunner.h"
 
-#if __has_include("app/desktop/Desktop.h") && defined(NIGHTSHIFT_HAVE_DESKTOP)
-#include "app/desktop/Desktop.h"
-#define NS_DESKTOP 1
-#endif
 
 namespace app {
 
@@ -51,17 +52,16 @@ int run_script(Project& project, const std::filesystem::path& script, bool quiet
 int command_run(Project& project, const RunArgs& args) {
   if (report_content_errors(project)) return 2;
   if (args.window) {
-#ifdef NS_DESKTOP
-    return desktop::run_script_in_window(project, args.script);
-#else
+    if (auto* w = window_front_end()) return w->run_script_in_window(project, args.script);
+    if (window_available()) return hand_over_to_window();
     std::fprintf(stderr, "this build has no desktop window; running headless\n");
-#endif
   }
   return run_script(project, args.script, args.quiet, args.start);
 }
 
 int command_validate(Project& project, const ValidateArgs& args) {
   if (args.scenes) project.content().load_scenes(*args.scenes);
+  project.content().parse_all();  // every file, not only those a run has needed
   bool bad = report_content_errors(project);
   engine::ValidationOptions vo;
   if (!project.first_scene().empty()) vo.keep_alive_from.push_back(project.first_scene());
@@ -76,6 +76,71 @@ int command_validate(Project& project, const ValidateArgs& args) {
   return 0;
 }
 
+int command_bake(Project& project, const BakeArgs& args) {
+  // Content errors are reported, and the scenes that load are baked all the
+  // same: the build runs this, and a broken scene must not stop it.
+  report_content_errors(project);
+  std::vector<std::string> names;
+  if (!args.scene.empty()) {
+    if (!project.content().scene(args.scene)) {
+      std::fprintf(stderr, "bake: no scene named \"%s\"\n", args.scene.c_str());
+      return 2;
+    }
+    names.push_back(args.scene);
+  } else {
+    names = project.content().scene_names();
+  }
+  // Loading a scene runs its behaviours: give them a data folder of their
+  // own, so that baking never touches the player's settings and saves, and
+  // a device without network.
+  std::string scratch = (std::filesystem::temp_directory_path() / "nightshift-bake-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) {
+    std::fprintf(stderr, "bake: cannot make a scratch data folder in %s\n", scratch.c_str());
+    return 2;
+  }
+  project.set_override("data.folder", scratch);
+  int failures = 0, baked = 0, current = 0;
+  for (auto& name : names) {
+    engine::Engine engine(project.registry(), &project.content());
+    engine.device().online = false;
+    project.setup_engine(engine, nullptr);
+    engine.load_scene_now(name);
+    if (engine.scene_name() != name) {
+      for (auto& line : engine.log().lines()) std::fprintf(stderr, "%s\n", line.c_str());
+      std::fprintf(stderr, "bake: %s: the scene does not load; not baked\n", name.c_str());
+      continue;
+    }
+    auto* nav = engine.system<engine::NavigationSystem>();
+    if (!nav) continue;
+    std::filesystem::path file = nav->bake_path();
+    if (file.empty()) continue;
+    std::error_code ec;
+    if (!nav->mesh()) {
+      // Nothing walkable: an old bake would only be read as stale.
+      if (std::filesystem::remove(file, ec) && !args.quiet) std::printf("bake: %s: no navigation, %s removed\n", name.c_str(), file.string().c_str());
+      continue;
+    }
+    if (nav->mesh_from_bake()) {
+      ++current;
+      if (!args.quiet) std::printf("bake: %s: %s is up to date\n", name.c_str(), file.string().c_str());
+      continue;
+    }
+    std::string error;
+    if (!nav->mesh()->save(file, nav->mesh_key(), &error)) {
+      std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
+      ++failures;
+      continue;
+    }
+    ++baked;
+    std::printf("bake: %s: wrote %s (%d tiles, %d polygons)\n", name.c_str(), file.string().c_str(),
+                nav->mesh()->tile_count(), nav->mesh()->polygon_count());
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  if (!args.quiet || failures) std::printf("bake: %d written, %d up to date, %d failed\n", baked, current, failures);
+  return failures ? 1 : 0;
+}
+
 int command_scenes(Project& project) {
   if (report_content_errors(project)) return 2;
   for (auto& n : project.content().scene_names()) std::printf("%s\n", n.c_str());
@@ -84,14 +149,17 @@ int command_scenes(Project& project) {
 
 int command_play(Project& project, const PlayArgs& args) {
   if (report_content_errors(project)) return 2;
-#ifdef NS_DESKTOP
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((display && *display) || (wayland && *wayland)) return desktop::play(project, args);
-  std::printf("nightshift: no display to open a window on.\n");
-#else
-  std::printf("nightshift: this build has no desktop window.\n");
-#endif
+  if (window_available()) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display && *display) || (wayland && *wayland)) {
+      if (auto* w = window_front_end()) return w->play(project, args);
+      return hand_over_to_window();
+    }
+    std::printf("nightshift: no display to open a window on.\n");
+  } else {
+    std::printf("nightshift: this build has no desktop window.\n");
+  }
   std::filesystem::path walk = project.content_dir() / "walkthroughs" / "story.yaml";
   std::error_code ec;
   if (std::filesystem::exists(walk, ec)) {
@@ -104,13 +172,10 @@ int command_play(Project& project, const PlayArgs& args) {
 
 int command_screenshot(Project& project, const ScreenshotArgs& args) {
   if (report_content_errors(project)) return 2;
-#ifdef NS_DESKTOP
-  return desktop::screenshot(project, args);
-#else
-  (void)args;
+  if (auto* w = window_front_end()) return w->screenshot(project, args);
+  if (window_available()) return hand_over_to_window();
   std::fprintf(stderr, "screenshot needs the desktop build (cmake -DNIGHTSHIFT_DESKTOP=ON)\n");
   return 2;
-#endif
 }
 
 }  // namespace app

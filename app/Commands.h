@@ -62,6 +62,16 @@ struct ScreenshotArgs {
 };
 int command_screenshot(Project& project, const ScreenshotArgs& args);
 
+struct BakeArgs {
+  std::string scene;  // only this scene; empty for all
+  bool quiet = false;
+};
+// Writes the navigation mesh of every scene read from a file next to it
+// (scenes/NAME.yaml -> scenes/NAME.nav) unless the bake there is current.
+// A scene that does not load is reported and left out; the exit code is 1
+// only when a bake could not be written.
+int command_bake(Project& project, const BakeArgs& args);
+
 // Reports content errors on standard error; true when there were any.
 bool report_content_errors(const Project& project);
 

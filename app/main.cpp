@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/FrontEnd.h"
 #include "app/Project.h"
 #include "engine/script/ScriptArgs.h"
 #include "platform/config/Config.h"
@@ -22,7 +23,18 @@ int usage_error(const std::string& message) {
 
 }  // namespace
 
+#ifdef NIGHTSHIFT_WINDOW_BINARY
+#include "app/desktop/Desktop.h"
+#endif
+
 int main(int argc, char** argv) {
+  app::set_command_line(argc, argv);
+#ifdef NIGHTSHIFT_WINDOW_BINARY
+  // nightshift-window: the same command line, with the window front end.
+  static const app::WindowFrontEnd front_end{app::desktop::play, app::desktop::screenshot,
+                                             app::desktop::run_script_in_window};
+  app::set_window_front_end(&front_end);
+#endif
   CLI::App cli{"nightshift: two first-person horror games on one small engine"};
   cli.require_subcommand(1);
   std::string content_dir;
@@ -71,6 +83,11 @@ int main(int argc, char** argv) {
   c_shot->add_option("--script", shot.script, "a script to run first");
   c_shot->add_option("--out", shot.out, "the PNG file")->required();
 
+  app::BakeArgs bake;
+  auto* c_bake = cli.add_subcommand("bake", "write each scene's navigation mesh next to it (scenes/NAME.nav) where it is missing or stale");
+  c_bake->add_option("--scene", bake.scene, "only this scene");
+  c_bake->add_flag("--quiet", bake.quiet, "print only what was written");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -109,6 +126,7 @@ int main(int argc, char** argv) {
       return app::command_validate(project, validate);
     }
     if (*c_scenes) return app::command_scenes(project);
+    if (*c_bake) return app::command_bake(project, bake);
     if (*c_soak) {
       if (!soak_scenes.empty()) soak.scenes = soak_scenes;
       return app::command_soak(project, soak);

@@ -8,7 +8,7 @@
 //     share of a 60 Hz frame;
 //   - the navigation-mesh build of a large level (200 x 200 units, rooms,
 //     corridors and props), against collecting its walkable geometry.
-#include <benchmark/benchmark.h>
+#include "RatioReport.h"
 
 #include <cmath>
 #include <cstdio>
@@ -73,17 +73,6 @@ void build_level(Level& L, float extent, int props) {
     else L.box({x, s * 0.5f, z}, {s, s, s}, false, rnd.range(0.0f, 90.0f));
   }
 }
-
-std::map<std::string, double> g_ns;  // benchmark name -> ns per iteration
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (auto& r : runs)
-      if (!r.error_occurred) g_ns[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 // ---------------------------------------------------------------- rays
 
@@ -256,23 +245,14 @@ BENCHMARK(BM_NavGeometryCollectBaseline)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [](const char* what, const char* a, const char* b) {
-    if (!g_ns.count(a) || !g_ns.count(b) || g_ns[b] <= 0) return;
-    std::printf("%-58s %8.3f x  (%s / %s)\n", what, g_ns[a] / g_ns[b], a, b);
-  };
-  std::printf("\nRatios against baselines of this run:\n");
-  ratio("ray among 1,000 colliders vs brute force", "BM_Ray1000_Broadphase", "BM_Ray1000_BruteForceBaseline");
-  ratio("level physics step vs one pass over collider bounds", "BM_LevelPhysicsStep", "BM_LevelBoundsPassBaseline");
-  ratio("navmesh build of the large level vs collecting its geometry", "BM_NavMeshBuildLargeLevel",
-        "BM_NavGeometryCollectBaseline");
-  ratio("navmesh on reloading the same level vs collecting its geometry", "BM_NavMeshReloadSameLevel",
-        "BM_NavGeometryCollectBaseline");
-  if (g_ns.count("BM_LevelPhysicsStep"))
-    std::printf("%-58s %8.3f %%\n", "level physics step, share of a 60 Hz frame",
-                g_ns["BM_LevelPhysicsStep"] / (1e9 / 60) * 100);
-  benchmark::Shutdown();
-  return 0;
+  return bench::run_with_ratios(argc, argv, [](const bench::RatioReporter& r) {
+    r.ratio("ray among 1,000 colliders vs brute force", "BM_Ray1000_Broadphase", "BM_Ray1000_BruteForceBaseline");
+    r.ratio("level physics step vs one pass over collider bounds", "BM_LevelPhysicsStep", "BM_LevelBoundsPassBaseline");
+    r.ratio("navmesh build of the large level vs collecting its geometry", "BM_NavMeshBuildLargeLevel",
+            "BM_NavGeometryCollectBaseline");
+    r.ratio("navmesh on reloading the same level vs collecting its geometry", "BM_NavMeshReloadSameLevel",
+            "BM_NavGeometryCollectBaseline");
+    if (double step = r.median_ns("BM_LevelPhysicsStep"); step > 0)
+      std::printf("  %-62s %8.2f %%\n", "level physics step, share of a 60 Hz frame (median)", step / (1e9 / 60) * 100);
+  });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <sstream>
 
@@ -662,6 +663,8 @@ bool Content::add_scene_text(const std::string& text, const std::string& file) {
     errors_.insert(errors_.end(), p.errors.begin(), p.errors.end());
     return false;
   }
+  if (std::find(scene_order_.begin(), scene_order_.end(), scene->name) == scene_order_.end())
+    scene_order_.push_back(scene->name);
   scene_index_[scene->name] = scene.get();
   scenes_.push_back(std::move(scene));
   return true;
@@ -750,31 +753,159 @@ void Content::load_scenes(const std::filesystem::path& dir) {
   for (auto& f : yaml_files(dir)) load_scene_file(f);
 }
 
+namespace {
+// The value of a top-level `key:` line near the top of a YAML file, when it
+// is a plain or simply quoted scalar on that line; nothing when only the
+// parser can tell (flow or block values, escapes, no such line early on).
+std::optional<std::string> header_value(const std::filesystem::path& file, std::string_view key) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string line;
+  for (int n = 0; n < 64 && std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#' || line[0] == ' ' || line[0] == '\t') continue;
+    if (line.compare(0, key.size(), key) != 0 || line.size() <= key.size() || line[key.size()] != ':') {
+      // A flow map, a document marker or a directive: the parser decides.
+      if (line[0] == '{' || line[0] == '-' || line[0] == '%' || line[0] == '\xEF') return std::nullopt;
+      continue;
+    }
+    std::string_view v(line);
+    v.remove_prefix(key.size() + 1);
+    if (!v.empty() && v[0] != ' ' && v[0] != '\t') return std::nullopt;
+    while (!v.empty() && (v[0] == ' ' || v[0] == '\t')) v.remove_prefix(1);
+    if (v.empty()) return std::nullopt;
+    std::string out;
+    std::string_view rest;
+    if (v[0] == '"') {
+      auto close = v.find('"', 1);
+      if (close == std::string_view::npos || v.substr(1, close - 1).find('\\') != std::string_view::npos)
+        return std::nullopt;
+      out = std::string(v.substr(1, close - 1));
+      rest = v.substr(close + 1);
+    } else if (v[0] == '\'') {
+      std::size_t i = 1;
+      for (; i < v.size(); ++i) {
+        if (v[i] != '\'') {
+          out += v[i];
+        } else if (i + 1 < v.size() && v[i + 1] == '\'') {
+          out += '\'';
+          ++i;
+        } else {
+          break;
+        }
+      }
+      if (i >= v.size()) return std::nullopt;
+      rest = v.substr(i + 1);
+    } else {
+      if (std::string_view("[]{}&*!|>%@`,?:#\"'").find(v[0]) != std::string_view::npos) return std::nullopt;
+      auto hash = v.find(" #");
+      if (hash != std::string_view::npos) v = v.substr(0, hash);
+      while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+      if (v.find(": ") != std::string_view::npos || v.find(" #") != std::string_view::npos) return std::nullopt;
+      return std::string(v);
+    }
+    while (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.remove_prefix(1);
+    if (!rest.empty() && rest[0] != '#') return std::nullopt;
+    return out;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+void Content::index_scenes(const std::filesystem::path& dir) {
+  for (auto& f : yaml_files(dir)) {
+    std::error_code ec;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(f, ec);
+    if (ec) canonical = f;
+    if (std::find(files_read_.begin(), files_read_.end(), canonical) != files_read_.end()) continue;
+    std::optional<std::string> name = header_value(f, "scene");
+    if (!name || name->empty() || scene_index_.count(*name) || pending_scenes_.count(*name)) {
+      // Only the parser can tell, or the name is taken (the parser reports
+      // it twice defined): parse it now.
+      if (name) parse_pending_scene(*name);
+      load_scene_file(f);
+      continue;
+    }
+    pending_scenes_[*name] = f;
+    scene_order_.push_back(*name);
+    files_read_.push_back(canonical);
+  }
+}
+
+void Content::index_templates(const std::filesystem::path& dir) {
+  for (auto& f : yaml_files(dir)) {
+    std::optional<std::string> path = header_value(f, "template");
+    if (!path || path->empty() || template_index_.count(*path) || pending_templates_.count(*path)) {
+      if (path) parse_pending_template(*path);
+      load_template_file(f);
+      continue;
+    }
+    pending_templates_[*path] = f;
+  }
+}
+
+const SceneDesc* Content::parse_pending_scene(const std::string& name) {
+  auto it = pending_scenes_.find(name);
+  if (it == pending_scenes_.end()) return nullptr;
+  std::filesystem::path file = it->second;
+  pending_scenes_.erase(it);
+  std::string text;
+  bool ok = false;
+  if (!read_file(file, text)) errors_.emplace_back(file.string(), 0, "cannot read the file");
+  else ok = add_scene_text(text, file.string());
+  if (!ok) scene_order_.erase(std::remove(scene_order_.begin(), scene_order_.end(), name), scene_order_.end());
+  auto found = scene_index_.find(name);
+  return found == scene_index_.end() ? nullptr : found->second;
+}
+
+const TemplateDesc* Content::parse_pending_template(const std::string& path) {
+  auto it = pending_templates_.find(path);
+  if (it == pending_templates_.end()) return nullptr;
+  std::filesystem::path file = it->second;
+  // Taken off the list before parsing: a template that places itself
+  // finds no template by its path instead of parsing itself again.
+  pending_templates_.erase(it);
+  load_template_file(file);
+  auto found = template_index_.find(path);
+  return found == template_index_.end() ? nullptr : found->second;
+}
+
+void Content::parse_all() const {
+  auto* self = const_cast<Content*>(this);
+  while (!self->pending_templates_.empty()) {
+    std::string path = self->pending_templates_.begin()->first;  // a copy: parsing erases the entry
+    self->parse_pending_template(path);
+  }
+  std::vector<std::string> order = scene_order_;
+  for (auto& name : order) self->parse_pending_scene(name);
+}
+
 void Content::load_folder(const std::filesystem::path& root) {
   if (root_.empty()) root_ = root;
-  load_templates(root / "templates");
-  load_scenes(root / "scenes");
+  index_templates(root / "templates");
+  index_scenes(root / "scenes");
 }
 
 const SceneDesc* Content::scene(std::string_view name) const {
   auto it = scene_index_.find(std::string(name));
-  return it == scene_index_.end() ? nullptr : it->second;
+  if (it != scene_index_.end()) return it->second;
+  if (pending_scenes_.empty()) return nullptr;
+  return const_cast<Content*>(this)->parse_pending_scene(std::string(name));
 }
 
 const TemplateDesc* Content::find_template(std::string_view path) const {
   auto it = template_index_.find(std::string(path));
-  return it == template_index_.end() ? nullptr : it->second;
+  if (it != template_index_.end()) return it->second;
+  if (pending_templates_.empty()) return nullptr;
+  return const_cast<Content*>(this)->parse_pending_template(std::string(path));
 }
 
-std::vector<std::string> Content::scene_names() const {
-  std::vector<std::string> out;
-  for (auto& s : scenes_) out.push_back(s->name);
-  return out;
-}
+std::vector<std::string> Content::scene_names() const { return scene_order_; }
 
 std::vector<std::string> Content::template_paths() const {
   std::vector<std::string> out;
   for (auto& t : templates_) out.push_back(t->path);
+  for (auto& [path, file] : pending_templates_) out.push_back(path);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -70,9 +70,14 @@ class Content {
   explicit Content(const Registry& registry);
   ~Content();
 
-  // Reads `root`/templates and then `root`/scenes (every *.yaml, recursively).
+  // Takes in `root`/templates and `root`/scenes (every *.yaml, recursively).
+  // Only the names are read now (the `scene:` or `template:` line at the
+  // top of each file): a file is parsed when its scene or template is first
+  // asked for, and parse_all() parses the rest (validation reads all).
   // Errors are collected; a file with errors is left out.
   void load_folder(const std::filesystem::path& root);
+  // Parses every file taken in but not parsed yet.
+  void parse_all() const;
   // The content folder given to load_folder (its config/ holds the clips and
   // settings); empty when content came only from files or text.
   const std::filesystem::path& root() const { return root_; }
@@ -85,15 +90,22 @@ class Content {
   bool add_scene_text(const std::string& text, const std::string& file);
   bool add_template_text(const std::string& text, const std::string& file);
 
+  // Errors of the files parsed so far (a file taken in by load_folder adds
+  // its errors when it is parsed).
   const std::vector<ContentError>& errors() const { return errors_; }
   bool ok() const { return errors_.empty(); }
   void clear_errors() { errors_.clear(); }
 
   const SceneDesc* scene(std::string_view name) const;
   const TemplateDesc* find_template(std::string_view path) const;
+  // Every scene's name, parsed or not, in the order the files were read.
   std::vector<std::string> scene_names() const;
   std::vector<std::string> template_paths() const;
-  const std::vector<std::unique_ptr<SceneDesc>>& scenes() const { return scenes_; }
+  // Every scene, all files parsed first.
+  const std::vector<std::unique_ptr<SceneDesc>>& scenes() const {
+    parse_all();
+    return scenes_;
+  }
 
   const Registry& registry() const { return registry_; }
   // A default-made instance of a class, used to check component references.
@@ -110,6 +122,16 @@ class Content {
   std::unordered_map<std::string, TemplateDesc*> template_index_;
   mutable std::unordered_map<const ClassInfo*, std::unique_ptr<Component>> probes_;
   std::vector<std::filesystem::path> files_read_;  // scene files already taken in
+  // Files taken in whose scene or template is not parsed yet, by name.
+  std::map<std::string, std::filesystem::path> pending_scenes_, pending_templates_;
+  std::vector<std::string> scene_order_;  // scene names in the order they were taken in
+  void index_scenes(const std::filesystem::path& dir);
+  void index_templates(const std::filesystem::path& dir);
+  // Parses a pending scene or template; null when none is pending by that
+  // name or its file has errors. These change the content's caches from
+  // const lookups: Content is never itself a const object.
+  const SceneDesc* parse_pending_scene(const std::string& name);
+  const TemplateDesc* parse_pending_template(const std::string& path);
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The base of everything attached to a scene object: engine components
 // (colliders, cameras, audio sources, UI parts, ...) and game behaviours.
+#include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -18,6 +20,12 @@ class Component : public Referable {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // Components come from the engine's size-class pools (engine/core/Pool.h):
+  // the behaviours of one class made one after another lie side by side, in
+  // the order the frame calls them.
+  static void* operator new(std::size_t size) { return pool_allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { pool_free(p, size); }
 
   SceneObject& object() const { return *object_; }
   Engine& engine() const { return *engine_; }

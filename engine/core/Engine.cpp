@@ -12,6 +12,14 @@ namespace engine {
 namespace {
 constexpr double k_time_epsilon = 1e-6;
 
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 bool hook_before(const Behaviour* a, const Behaviour* b) {
   int oa = a->info() ? a->info()->order : 0;
   int ob = b->info() ? b->info()->order : 0;
@@ -240,8 +248,13 @@ void Engine::load_scene_now(std::string_view name) {
 }
 
 void Engine::do_scene_load(const std::string& name) {
+  // A scene file is parsed when its scene is first loaded: what was wrong
+  // in it is reported here.
+  const std::size_t errors_before = content_ ? content_->errors().size() : 0;
   const SceneDesc* desc = content_ ? content_->scene(name) : nullptr;
   if (!desc) {
+    if (content_)
+      for (std::size_t i = errors_before; i < content_->errors().size(); ++i) log_.error(content_->errors()[i].what());
     log_.error("no scene named \"" + name + "\" to load");
     return;
   }
@@ -323,6 +336,10 @@ void Engine::step(float dt, float unscaled_dt) {
   {
     auto& list = frame_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+      // The behaviours and their objects lie in order in their pools: asking
+      // for those a few calls ahead keeps the loop from waiting on memory.
+      if (i + 8 < n) prefetch(list[i + 8]);
+      if (i + 4 < n) prefetch(list[i + 4]->object_);
       Behaviour* b = list[i];
       if (b->live_ && b->started_) guard(*b, "on_frame", [b] { b->on_frame(); });
     }

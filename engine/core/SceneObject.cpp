@@ -105,9 +105,7 @@ std::string SceneObject::path() const {
   return parent_->path() + "/" + name_;
 }
 
-void SceneObject::mark_world_dirty() {
-  ++transform_version_;
-  if (world_dirty_ && children_.empty()) return;
+void SceneObject::mark_subtree_dirty() {
   world_dirty_ = true;
   for (auto* ch : children_) ch->mark_world_dirty();
 }
@@ -127,10 +125,6 @@ void SceneObject::update_world() const {
   world_dirty_ = false;
 }
 
-void SceneObject::set_local_position(Vec3 p) {
-  local_position_ = p;
-  mark_world_dirty();
-}
 void SceneObject::set_local_rotation(Quat q) {
   local_rotation_ = q.normalized();
   mark_world_dirty();

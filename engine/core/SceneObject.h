@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, physics layer, active flag, place in the
 // hierarchy, transform and components.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,6 +22,11 @@ class SceneObject : public Referable {
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
+
+  // Scene objects come from the engine's size-class pools (engine/core/Pool.h),
+  // so the objects of a scene lie side by side in creation order.
+  static void* operator new(std::size_t size) { return pool_allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { pool_free(p, size); }
 
   Engine& engine() const { return *engine_; }
   std::uint64_t id() const { return id_; }
@@ -61,7 +68,10 @@ class SceneObject : public Referable {
   Quat local_rotation() const { return local_rotation_; }
   Vec3 local_scale() const { return local_scale_; }
   Vec3 local_euler_angles() const { return local_rotation_.to_euler(); }
-  void set_local_position(Vec3 p);
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    mark_world_dirty();
+  }
   void set_local_rotation(Quat q);
   void set_local_scale(Vec3 s);
   void set_local_euler_angles(Vec3 e) { set_local_rotation(Quat::euler(e)); }
@@ -143,31 +153,41 @@ class SceneObject : public Referable {
  private:
   friend class Engine;
   friend class Component;
-  void mark_world_dirty();
+  // Inline for the common case of a moving leaf whose world placement is
+  // already marked stale; the rest goes through mark_subtree_dirty.
+  void mark_world_dirty() {
+    ++transform_version_;
+    if (world_dirty_ && children_.empty()) return;
+    mark_subtree_dirty();
+  }
+  void mark_subtree_dirty();
   void update_world() const;
   void refresh_active(bool parent_active);
   void detach_from_parent();
 
-  Engine* engine_;
-  std::uint64_t id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // What a move of the object reads and writes comes first, within the
+  // object's first cache line (pool slots of this size start on one): the
+  // local position, the dirty flag, the version and the children to mark.
+  Vec3 local_position_{};
+  mutable bool world_dirty_ = true;
+  std::uint64_t transform_version_ = 0;
+  std::vector<SceneObject*> children_;
+  Quat local_rotation_{};
+  Vec3 local_scale_{1, 1, 1};
+  SceneObject* parent_ = nullptr;
+  mutable Vec3 world_position_{};
+  mutable Quat world_rotation_{};
+  mutable Vec3 world_scale_{1, 1, 1};
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // becomes true once the engine activates it
   bool keep_alive_ = false;
   bool destroyed_ = false;
   bool registered_ = false;  // the engine has taken it into its lists
-  SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
-  Vec3 local_position_{};
-  Quat local_rotation_{};
-  Vec3 local_scale_{1, 1, 1};
-  mutable bool world_dirty_ = true;
-  mutable Vec3 world_position_{};
-  mutable Quat world_rotation_{};
-  mutable Vec3 world_scale_{1, 1, 1};
-  std::uint64_t transform_version_ = 0;
+  int layer_ = 0;
+  Engine* engine_;
+  std::uint64_t id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -6,8 +6,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 #include "engine/content/Content.h"
 
@@ -120,170 +123,410 @@ bool NavMesh::nearest(Vec3 p, float reach, Vec3& out, unsigned int* poly) const 
   return true;
 }
 
-std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings& s, std::string* error) {
+namespace {
+
+// What every tile of one build shares.
+struct BuildJob {
+  const NavGeometry* g;
+  const NavSettings* s;
+  int nv, nt;
+  float bmin[3], bmax[3];
+  float cs, ch;
+  int walkable_height, walkable_climb, walkable_radius;
+  int ts, border;
+  float tile_world;
+  int tw, th;
+  std::vector<float> tri_bounds;  // x/z bounds of each triangle, to hand a tile only what touches it
+};
+
+// One thread's scratch space, kept from tile to tile.
+struct TileScratch {
+  rcContext ctx{false};
+  std::vector<int> tris;
+  std::vector<unsigned char> areas;
+};
+
+struct TileResult {
+  unsigned char* data = nullptr;  // Detour tile data (dtAlloc'd), null for an empty tile
+  int size = 0;
+  std::string error;
+};
+
+// Builds the Detour data of tile (tx, ty); empty data for a tile with
+// nothing walkable, an error when Recast fails.
+void build_tile(const BuildJob& j, int tx, int ty, TileScratch& w, TileResult& out) {
+  auto fail = [&](const char* why) { out.error = why; };
+  const NavSettings& s = *j.s;
+  const NavGeometry& g = *j.g;
+  const float cs = j.cs, ch = j.ch;
+  rcConfig cfg{};
+  cfg.cs = cs;
+  cfg.ch = ch;
+  cfg.walkableSlopeAngle = s.agent_slope;
+  cfg.walkableHeight = j.walkable_height;
+  cfg.walkableClimb = j.walkable_climb;
+  cfg.walkableRadius = j.walkable_radius;
+  cfg.maxEdgeLen = int(12.0f / cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = 8 * 8;
+  cfg.mergeRegionArea = 20 * 20;
+  cfg.maxVertsPerPoly = 6;
+  cfg.tileSize = j.ts;
+  cfg.borderSize = j.border;
+  cfg.width = j.ts + j.border * 2;
+  cfg.height = j.ts + j.border * 2;
+  cfg.detailSampleDist = cs * 6;
+  cfg.detailSampleMaxError = ch;
+  cfg.bmin[0] = j.bmin[0] + tx * j.tile_world - j.border * cs;
+  cfg.bmin[1] = j.bmin[1];
+  cfg.bmin[2] = j.bmin[2] + ty * j.tile_world - j.border * cs;
+  cfg.bmax[0] = j.bmin[0] + (tx + 1) * j.tile_world + j.border * cs;
+  cfg.bmax[1] = j.bmax[1];
+  cfg.bmax[2] = j.bmin[2] + (ty + 1) * j.tile_world + j.border * cs;
+
+  w.tris.clear();
+  for (int i = 0; i < j.nt; ++i) {
+    const float* b = &j.tri_bounds[std::size_t(i) * 4];
+    if (b[2] < cfg.bmin[0] || b[0] > cfg.bmax[0] || b[3] < cfg.bmin[2] || b[1] > cfg.bmax[2]) continue;
+    w.tris.push_back(g.triangles[i * 3]);
+    w.tris.push_back(g.triangles[i * 3 + 1]);
+    w.tris.push_back(g.triangles[i * 3 + 2]);
+  }
+  const int ntt = int(w.tris.size() / 3);
+  if (ntt == 0) return;
+
+  rcContext* ctx = &w.ctx;
+  TileParts t;
+  t.solid = rcAllocHeightfield();
+  if (!t.solid || !rcCreateHeightfield(ctx, *t.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cs, ch))
+    return fail("out of memory for the navigation heightfield");
+  w.areas.assign(std::size_t(ntt), 0);
+  rcMarkWalkableTriangles(ctx, cfg.walkableSlopeAngle, g.vertices.data(), j.nv, w.tris.data(), ntt, w.areas.data());
+  if (!rcRasterizeTriangles(ctx, g.vertices.data(), j.nv, w.tris.data(), w.areas.data(), ntt, *t.solid,
+                            cfg.walkableClimb))
+    return fail("the walkable geometry could not be rasterised");
+  rcFilterLowHangingWalkableObstacles(ctx, cfg.walkableClimb, *t.solid);
+  rcFilterLedgeSpans(ctx, cfg.walkableHeight, cfg.walkableClimb, *t.solid);
+  rcFilterWalkableLowHeightSpans(ctx, cfg.walkableHeight, *t.solid);
+  t.chf = rcAllocCompactHeightfield();
+  if (!t.chf || !rcBuildCompactHeightfield(ctx, cfg.walkableHeight, cfg.walkableClimb, *t.solid, *t.chf))
+    return fail("the navigation heightfield could not be compacted");
+  if (!rcErodeWalkableArea(ctx, cfg.walkableRadius, *t.chf)) return fail("erosion of the walkable area failed");
+  if (!rcBuildDistanceField(ctx, *t.chf)) return fail("the navigation distance field failed");
+  if (!rcBuildRegions(ctx, *t.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
+    return fail("the navigation regions failed");
+  t.cset = rcAllocContourSet();
+  if (!t.cset || !rcBuildContours(ctx, *t.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *t.cset))
+    return fail("the navigation contours failed");
+  if (t.cset->nconts == 0) return;
+  t.pmesh = rcAllocPolyMesh();
+  if (!t.pmesh || !rcBuildPolyMesh(ctx, *t.cset, cfg.maxVertsPerPoly, *t.pmesh))
+    return fail("the navigation polygons failed");
+  t.dmesh = rcAllocPolyMeshDetail();
+  if (!t.dmesh ||
+      !rcBuildPolyMeshDetail(ctx, *t.pmesh, *t.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *t.dmesh))
+    return fail("the navigation detail mesh failed");
+  if (t.pmesh->npolys == 0) return;
+  for (int i = 0; i < t.pmesh->npolys; ++i)
+    t.pmesh->flags[i] = t.pmesh->areas[i] == RC_WALKABLE_AREA ? k_walk_flag : 0;
+
+  dtNavMeshCreateParams p{};
+  p.verts = t.pmesh->verts;
+  p.vertCount = t.pmesh->nverts;
+  p.polys = t.pmesh->polys;
+  p.polyAreas = t.pmesh->areas;
+  p.polyFlags = t.pmesh->flags;
+  p.polyCount = t.pmesh->npolys;
+  p.nvp = t.pmesh->nvp;
+  p.detailMeshes = t.dmesh->meshes;
+  p.detailVerts = t.dmesh->verts;
+  p.detailVertsCount = t.dmesh->nverts;
+  p.detailTris = t.dmesh->tris;
+  p.detailTriCount = t.dmesh->ntris;
+  p.walkableHeight = s.agent_height;
+  p.walkableRadius = s.agent_radius;
+  p.walkableClimb = s.agent_climb;
+  p.tileX = tx;
+  p.tileY = ty;
+  p.tileLayer = 0;
+  std::memcpy(p.bmin, t.pmesh->bmin, sizeof(p.bmin));
+  std::memcpy(p.bmax, t.pmesh->bmax, sizeof(p.bmax));
+  p.cs = cs;
+  p.ch = ch;
+  p.buildBvTree = true;
+  if (!dtCreateNavMeshData(&p, &out.data, &out.size)) return fail("a navigation tile could not be made");
+}
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings& s, std::string* error, int threads) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<NavMesh> {
     if (error) *error = why;
     return nullptr;
   };
   if (g.empty()) return fail("no walkable geometry (no static solid colliders)");
-  const int nv = int(g.vertices.size() / 3);
-  const int nt = int(g.triangles.size() / 3);
-  float bmin[3], bmax[3];
-  rcCalcBounds(g.vertices.data(), nv, bmin, bmax);
-
-  const float cs = s.effective_cell_size();
-  const float ch = s.cell_height;
-  const int walkable_height = int(std::ceil(s.agent_height / ch));
-  const int walkable_climb = int(std::floor(s.agent_climb / ch));
-  const int walkable_radius = int(std::ceil(s.agent_radius / cs));
-  const int ts = s.tile_size;
-  const int border = walkable_radius + 3;
-  const float tile_world = ts * cs;
+  BuildJob j;
+  j.g = &g;
+  j.s = &s;
+  j.nv = int(g.vertices.size() / 3);
+  j.nt = int(g.triangles.size() / 3);
+  rcCalcBounds(g.vertices.data(), j.nv, j.bmin, j.bmax);
+  j.cs = s.effective_cell_size();
+  j.ch = s.cell_height;
+  j.walkable_height = int(std::ceil(s.agent_height / j.ch));
+  j.walkable_climb = int(std::floor(s.agent_climb / j.ch));
+  j.walkable_radius = int(std::ceil(s.agent_radius / j.cs));
+  j.ts = s.tile_size;
+  j.border = j.walkable_radius + 3;
+  j.tile_world = j.ts * j.cs;
   int gw = 0, gh = 0;
-  rcCalcGridSize(bmin, bmax, cs, &gw, &gh);
-  const int tw = (gw + ts - 1) / ts, th = (gh + ts - 1) / ts;
+  rcCalcGridSize(j.bmin, j.bmax, j.cs, &gw, &gh);
+  j.tw = (gw + j.ts - 1) / j.ts;
+  j.th = (gh + j.ts - 1) / j.ts;
 
-  auto nav = std::unique_ptr<NavMesh>(new NavMesh());
-  nav->settings_ = s;
-  nav->mesh_ = dtAllocNavMesh();
-  nav->query_ = dtAllocNavMeshQuery();
-  nav->filter_ = std::make_unique<dtQueryFilter>();
-  unsigned int tile_bits = std::min(ilog2(next_pow2(unsigned(tw * th))), 14u);
+  unsigned int tile_bits = std::min(ilog2(next_pow2(unsigned(j.tw * j.th))), 14u);
   unsigned int poly_bits = 22 - tile_bits;
   dtNavMeshParams params{};
-  std::memcpy(params.orig, bmin, sizeof(bmin));
-  params.tileWidth = tile_world;
-  params.tileHeight = tile_world;
+  std::memcpy(params.orig, j.bmin, sizeof(j.bmin));
+  params.tileWidth = j.tile_world;
+  params.tileHeight = j.tile_world;
   params.maxTiles = 1 << tile_bits;
   params.maxPolys = 1 << poly_bits;
-  if (dtStatusFailed(nav->mesh_->init(&params))) return fail("the navigation mesh could not be set up");
+  auto nav = create(params, error);
+  if (!nav) return nullptr;
+  nav->settings_ = s;
 
-  // Triangle bounds, to hand each tile only what touches it.
-  std::vector<float> tri_bounds(std::size_t(nt) * 4);
-  for (int i = 0; i < nt; ++i) {
+  j.tri_bounds.resize(std::size_t(j.nt) * 4);
+  for (int i = 0; i < j.nt; ++i) {
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (int k = 0; k < 3; ++k) {
       const float* v = &g.vertices[std::size_t(g.triangles[i * 3 + k]) * 3];
       lo[0] = std::min(lo[0], v[0]), hi[0] = std::max(hi[0], v[0]);
       lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
     }
-    tri_bounds[i * 4] = lo[0], tri_bounds[i * 4 + 1] = lo[1], tri_bounds[i * 4 + 2] = hi[0], tri_bounds[i * 4 + 3] = hi[1];
+    float* b = &j.tri_bounds[std::size_t(i) * 4];
+    b[0] = lo[0], b[1] = lo[1], b[2] = hi[0], b[3] = hi[1];
   }
-  std::vector<int> tile_tris;
-  std::vector<unsigned char> areas;
-  rcContext ctx(false);
+
+  // Tiles are independent: worker threads take them in turn, and the main
+  // thread adds them to the mesh in tile order, so every build is the same.
+  const int tiles = j.tw * j.th;
+  std::vector<TileResult> results(std::size_t(std::max(tiles, 0)));
+  int workers = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  workers = std::max(1, std::min(workers, tiles));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    TileScratch scratch;
+    for (int i; (i = next.fetch_add(1)) < tiles;) build_tile(j, i % j.tw, i / j.tw, scratch, results[std::size_t(i)]);
+  };
+  if (workers == 1) {
+    work();
+  } else {
+    std::vector<std::thread> pool;
+    pool.reserve(std::size_t(workers - 1));
+    for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+  }
+
+  std::string failure;
   int tiles_built = 0;
-
-  for (int ty = 0; ty < th; ++ty) {
-    for (int tx = 0; tx < tw; ++tx) {
-      rcConfig cfg{};
-      cfg.cs = cs;
-      cfg.ch = ch;
-      cfg.walkableSlopeAngle = s.agent_slope;
-      cfg.walkableHeight = walkable_height;
-      cfg.walkableClimb = walkable_climb;
-      cfg.walkableRadius = walkable_radius;
-      cfg.maxEdgeLen = int(12.0f / cs);
-      cfg.maxSimplificationError = 1.3f;
-      cfg.minRegionArea = 8 * 8;
-      cfg.mergeRegionArea = 20 * 20;
-      cfg.maxVertsPerPoly = 6;
-      cfg.tileSize = ts;
-      cfg.borderSize = border;
-      cfg.width = ts + border * 2;
-      cfg.height = ts + border * 2;
-      cfg.detailSampleDist = cs * 6;
-      cfg.detailSampleMaxError = ch;
-      cfg.bmin[0] = bmin[0] + tx * tile_world - border * cs;
-      cfg.bmin[1] = bmin[1];
-      cfg.bmin[2] = bmin[2] + ty * tile_world - border * cs;
-      cfg.bmax[0] = bmin[0] + (tx + 1) * tile_world + border * cs;
-      cfg.bmax[1] = bmax[1];
-      cfg.bmax[2] = bmin[2] + (ty + 1) * tile_world + border * cs;
-
-      tile_tris.clear();
-      for (int i = 0; i < nt; ++i) {
-        const float* b = &tri_bounds[std::size_t(i) * 4];
-        if (b[2] < cfg.bmin[0] || b[0] > cfg.bmax[0] || b[3] < cfg.bmin[2] || b[1] > cfg.bmax[2]) continue;
-        tile_tris.push_back(g.triangles[i * 3]);
-        tile_tris.push_back(g.triangles[i * 3 + 1]);
-        tile_tris.push_back(g.triangles[i * 3 + 2]);
-      }
-      const int ntt = int(tile_tris.size() / 3);
-      if (ntt == 0) continue;
-
-      TileParts t;
-      t.solid = rcAllocHeightfield();
-      if (!t.solid || !rcCreateHeightfield(&ctx, *t.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cs, ch))
-        return fail("out of memory for the navigation heightfield");
-      areas.assign(std::size_t(ntt), 0);
-      rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, tile_tris.data(), ntt,
-                              areas.data());
-      if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, tile_tris.data(), areas.data(), ntt, *t.solid,
-                                cfg.walkableClimb))
-        return fail("the walkable geometry could not be rasterised");
-      rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *t.solid);
-      rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *t.solid);
-      rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *t.solid);
-      t.chf = rcAllocCompactHeightfield();
-      if (!t.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *t.solid, *t.chf))
-        return fail("the navigation heightfield could not be compacted");
-      if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *t.chf)) return fail("erosion of the walkable area failed");
-      if (!rcBuildDistanceField(&ctx, *t.chf)) return fail("the navigation distance field failed");
-      if (!rcBuildRegions(&ctx, *t.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
-        return fail("the navigation regions failed");
-      t.cset = rcAllocContourSet();
-      if (!t.cset || !rcBuildContours(&ctx, *t.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *t.cset))
-        return fail("the navigation contours failed");
-      if (t.cset->nconts == 0) continue;
-      t.pmesh = rcAllocPolyMesh();
-      if (!t.pmesh || !rcBuildPolyMesh(&ctx, *t.cset, cfg.maxVertsPerPoly, *t.pmesh))
-        return fail("the navigation polygons failed");
-      t.dmesh = rcAllocPolyMeshDetail();
-      if (!t.dmesh || !rcBuildPolyMeshDetail(&ctx, *t.pmesh, *t.chf, cfg.detailSampleDist,
-                                             cfg.detailSampleMaxError, *t.dmesh))
-        return fail("the navigation detail mesh failed");
-      if (t.pmesh->npolys == 0) continue;
-      for (int i = 0; i < t.pmesh->npolys; ++i)
-        t.pmesh->flags[i] = t.pmesh->areas[i] == RC_WALKABLE_AREA ? k_walk_flag : 0;
-
-      dtNavMeshCreateParams p{};
-      p.verts = t.pmesh->verts;
-      p.vertCount = t.pmesh->nverts;
-      p.polys = t.pmesh->polys;
-      p.polyAreas = t.pmesh->areas;
-      p.polyFlags = t.pmesh->flags;
-      p.polyCount = t.pmesh->npolys;
-      p.nvp = t.pmesh->nvp;
-      p.detailMeshes = t.dmesh->meshes;
-      p.detailVerts = t.dmesh->verts;
-      p.detailVertsCount = t.dmesh->nverts;
-      p.detailTris = t.dmesh->tris;
-      p.detailTriCount = t.dmesh->ntris;
-      p.walkableHeight = s.agent_height;
-      p.walkableRadius = s.agent_radius;
-      p.walkableClimb = s.agent_climb;
-      p.tileX = tx;
-      p.tileY = ty;
-      p.tileLayer = 0;
-      std::memcpy(p.bmin, t.pmesh->bmin, sizeof(p.bmin));
-      std::memcpy(p.bmax, t.pmesh->bmax, sizeof(p.bmax));
-      p.cs = cs;
-      p.ch = ch;
-      p.buildBvTree = true;
-      unsigned char* data = nullptr;
-      int size = 0;
-      if (!dtCreateNavMeshData(&p, &data, &size)) return fail("a navigation tile could not be made");
-      if (dtStatusFailed(nav->mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        return fail("a navigation tile could not be added");
-      }
-      ++tiles_built;
+  for (auto& r : results) {
+    if (failure.empty() && !r.error.empty()) failure = r.error;
+    if (!r.data) continue;
+    if (!failure.empty() || dtStatusFailed(nav->mesh_->addTile(r.data, r.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(r.data);
+      if (failure.empty()) failure = "a navigation tile could not be added";
+      continue;
     }
+    ++tiles_built;
   }
+  if (!failure.empty()) return fail(failure);
   if (tiles_built == 0) return fail("no surface is walkable for an agent of this size");
   if (dtStatusFailed(nav->query_->init(nav->mesh_, 4096))) return fail("the navigation query could not be set up");
+  return nav;
+}
+
+namespace {
+
+// The bake file: a header, the mesh parameters, then each tile's Detour
+// data as Detour made it (its own header carries Detour's magic and
+// version, checked when the tile is added).
+constexpr char k_bake_magic[8] = {'N', 'S', 'N', 'A', 'V', 'M', 'S', 'H'};
+constexpr std::uint32_t k_bake_version = 1;
+
+struct BakeHeader {
+  char magic[8];
+  std::uint32_t version;
+  std::uint32_t tiles;
+  std::uint64_t key;
+  std::uint64_t checksum;  // of the tile records, so a damaged file is refused before Detour reads it
+  float orig[3];
+  float tile_width, tile_height;
+  std::int32_t max_tiles, max_polys;
+};
+
+// Word-wise FNV-1a over a byte range (the tail bytes one by one).
+std::uint64_t checksum(std::uint64_t h, const unsigned char* p, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 1099511628211ull;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+constexpr std::uint64_t k_checksum_seed = 1469598103934665603ull;
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::create(const dtNavMeshParams& params, std::string* error) {
+  auto nav = std::unique_ptr<NavMesh>(new NavMesh());
+  nav->mesh_ = dtAllocNavMesh();
+  nav->query_ = dtAllocNavMeshQuery();
+  nav->filter_ = std::make_unique<dtQueryFilter>();
   nav->filter_->setIncludeFlags(k_walk_flag);
+  if (!nav->mesh_ || !nav->query_ || dtStatusFailed(nav->mesh_->init(&params))) {
+    if (error) *error = "the navigation mesh could not be set up";
+    return nullptr;
+  }
+  return nav;
+}
+
+std::uint64_t nav_key(const NavGeometry& g, const NavSettings& s) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  auto mix = [&](const void* p, std::size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  mix(&k_bake_version, sizeof k_bake_version);
+  mix(g.vertices.data(), g.vertices.size() * sizeof(float));
+  mix(g.triangles.data(), g.triangles.size() * sizeof(int));
+  const float fields[6] = {s.agent_radius, s.agent_height, s.agent_climb, s.agent_slope, s.cell_size, s.cell_height};
+  mix(fields, sizeof fields);
+  mix(&s.tile_size, sizeof s.tile_size);
+  return h;
+}
+
+int NavMesh::tile_count() const {
+  int n = 0;
+  const dtNavMesh* m = mesh_;
+  for (int i = 0; i < m->getMaxTiles(); ++i) {
+    const dtMeshTile* t = m->getTile(i);
+    if (t && t->header && t->dataSize > 0) ++n;
+  }
+  return n;
+}
+
+bool NavMesh::save(const std::filesystem::path& file, std::uint64_t key, std::string* error) const {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  const dtNavMesh* m = mesh_;
+  const dtNavMeshParams* params = m->getParams();
+  BakeHeader h{};
+  std::memcpy(h.magic, k_bake_magic, sizeof h.magic);
+  h.version = k_bake_version;
+  h.tiles = std::uint32_t(tile_count());
+  h.key = key;
+  std::memcpy(h.orig, params->orig, sizeof h.orig);
+  h.tile_width = params->tileWidth;
+  h.tile_height = params->tileHeight;
+  h.max_tiles = params->maxTiles;
+  h.max_polys = params->maxPolys;
+  // The tile records: each tile's size, then its bytes.
+  std::vector<unsigned char> body;
+  for (int i = 0; i < m->getMaxTiles(); ++i) {
+    const dtMeshTile* t = m->getTile(i);
+    if (!t || !t->header || t->dataSize <= 0) continue;
+    std::int32_t size = t->dataSize;
+    const auto* sp = reinterpret_cast<const unsigned char*>(&size);
+    body.insert(body.end(), sp, sp + sizeof size);
+    body.insert(body.end(), t->data, t->data + size);
+  }
+  h.checksum = checksum(k_checksum_seed, body.data(), body.size());
+
+  std::filesystem::path tmp = file;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return fail("cannot write " + tmp.string());
+    out.write(reinterpret_cast<const char*>(&h), sizeof h);
+    out.write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return fail("cannot write " + tmp.string());
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return fail("cannot replace " + file.string() + ": " + ec.message());
+  }
+  return true;
+}
+
+std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::uint64_t key,
+                                       const NavSettings& settings, std::string* why) {
+  auto fail = [&](const std::string& w) -> std::unique_ptr<NavMesh> {
+    if (why) *why = w;
+    return nullptr;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("missing");
+  BakeHeader h{};
+  if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, k_bake_magic, sizeof h.magic) != 0)
+    return fail("unreadable: not a navigation bake");
+  if (h.version != k_bake_version || h.key != key) return fail("stale");
+  dtNavMeshParams params{};
+  std::memcpy(params.orig, h.orig, sizeof h.orig);
+  params.tileWidth = h.tile_width;
+  params.tileHeight = h.tile_height;
+  params.maxTiles = h.max_tiles;
+  params.maxPolys = h.max_polys;
+  if (h.max_tiles <= 0 || h.max_polys <= 0 || h.tiles > std::uint32_t(h.max_tiles))
+    return fail("unreadable: bad mesh parameters");
+  // The tile records are read whole and checked before Detour sees any.
+  std::vector<unsigned char> body;
+  {
+    auto start = in.tellg();
+    in.seekg(0, std::ios::end);
+    auto end = in.tellg();
+    in.seekg(start);
+    if (start < 0 || end < start) return fail("unreadable: cannot be read");
+    body.resize(std::size_t(end - start));
+    if (!body.empty() && !in.read(reinterpret_cast<char*>(body.data()), std::streamsize(body.size())))
+      return fail("unreadable: cannot be read");
+  }
+  if (checksum(k_checksum_seed, body.data(), body.size()) != h.checksum) return fail("unreadable: damaged");
+  std::string error;
+  auto nav = create(params, &error);
+  if (!nav) return fail("unreadable: " + error);
+  nav->settings_ = settings;
+  std::size_t at = 0;
+  for (std::uint32_t i = 0; i < h.tiles; ++i) {
+    std::int32_t size = 0;
+    if (body.size() - at < sizeof size) return fail("unreadable: truncated");
+    std::memcpy(&size, body.data() + at, sizeof size);
+    at += sizeof size;
+    if (size <= 0 || std::size_t(size) > body.size() - at) return fail("unreadable: truncated");
+    auto* data = static_cast<unsigned char*>(dtAlloc(std::size_t(size), DT_ALLOC_PERM));
+    if (!data) return fail("unreadable: out of memory");
+    std::memcpy(data, body.data() + at, std::size_t(size));
+    at += std::size_t(size);
+    if (dtStatusFailed(nav->mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(data);
+      return fail("unreadable: a tile was refused");
+    }
+  }
+  if (at != body.size()) return fail("unreadable: trailing bytes");
+  if (dtStatusFailed(nav->query_->init(nav->mesh_, 4096))) return fail("unreadable: the query could not be set up");
   return nav;
 }
 

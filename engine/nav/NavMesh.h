@@ -1,6 +1,11 @@
 #pragma once
 // A navigation mesh (Detour), built with Recast from walkable triangles in
-// square tiles, and the query object that agents share.
+// square tiles (on several threads), and the query object that agents share.
+// A mesh can be written to a bake file and read back; the file carries the
+// key of the geometry and settings it was built from, so a stale bake is
+// told apart from a current one.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +16,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
+struct dtNavMeshParams;
 
 namespace engine {
 
@@ -21,11 +27,29 @@ struct NavGeometry {
   bool empty() const { return triangles.empty(); }
 };
 
+// A hash of the walkable geometry, the agent settings and the bake format:
+// equal keys build equal meshes.
+std::uint64_t nav_key(const NavGeometry& geometry, const NavSettings& settings);
+
 class NavMesh {
  public:
   ~NavMesh();
-  // Builds from the geometry; null (with `error` set) when nothing walkable results.
-  static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavSettings& settings, std::string* error);
+  // Builds from the geometry, its tiles on `threads` threads (0: one per
+  // processor); null (with `error` set) when nothing walkable results. The
+  // mesh is the same whatever the number of threads.
+  static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavSettings& settings, std::string* error,
+                                        int threads = 0);
+
+  // Reads a bake file written for `key`. Null, with `why` set, when the file
+  // is missing ("missing"), was baked from other geometry or settings
+  // ("stale") or cannot be read ("unreadable: ...").
+  static std::unique_ptr<NavMesh> load(const std::filesystem::path& file, std::uint64_t key,
+                                       const NavSettings& settings, std::string* why);
+  // Writes the mesh to a bake file under `key` (through a temporary file
+  // renamed into place, so a reader never sees half a file).
+  bool save(const std::filesystem::path& file, std::uint64_t key, std::string* error) const;
+
+  int tile_count() const;
 
   dtNavMesh& mesh() { return *mesh_; }
   dtNavMeshQuery& query() { return *query_; }
@@ -38,6 +62,8 @@ class NavMesh {
 
  private:
   NavMesh();
+  // A mesh with its Detour objects allocated and set up for `params`.
+  static std::unique_ptr<NavMesh> create(const dtNavMeshParams& params, std::string* error);
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   std::unique_ptr<dtQueryFilter> filter_;

@@ -1,8 +1,11 @@
 #include "engine/nav/NavigationSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
@@ -47,19 +50,18 @@ NavGeometry NavigationSystem::collect_geometry() const {
   return g;
 }
 
-namespace {
-std::uint64_t key_of(const NavGeometry& g, const NavSettings& s) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&](const void* p, std::size_t n) {
-    auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  };
-  mix(g.vertices.data(), g.vertices.size() * sizeof(float));
-  mix(g.triangles.data(), g.triangles.size() * sizeof(int));
-  mix(&s, sizeof s);
-  return h;
+std::filesystem::path NavigationSystem::bake_path_for(const std::string& scene_file) {
+  if (scene_file.empty()) return {};
+  std::filesystem::path p(scene_file);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) return {};
+  return p.replace_extension(".nav");
 }
-}  // namespace
+
+std::filesystem::path NavigationSystem::bake_path() const {
+  const SceneDesc* scene = engine_.scene_desc();
+  return scene ? bake_path_for(scene->file) : std::filesystem::path();
+}
 
 bool NavigationSystem::rebuild() {
   ++generation_;
@@ -67,12 +69,34 @@ bool NavigationSystem::rebuild() {
   error_.clear();
   NavGeometry g = collect_geometry();
   NavSettings settings = NavSettings::from_scene(engine_.scene_desc());
-  std::uint64_t key = key_of(g, settings);
+  std::uint64_t key = nav_key(g, settings);
   if (cache_ && key == cache_key_) {
     mesh_ = std::move(cache_);
+  } else if (!g.empty()) {
+    std::filesystem::path bake = bake_path();
+    std::string why;
+    bool baked = false;
+    if (!bake.empty()) {
+      mesh_ = NavMesh::load(bake, key, settings, &why);
+      baked = mesh_ != nullptr;
+    }
+    if (!mesh_) {
+      auto start = std::chrono::steady_clock::now();
+      mesh_ = NavMesh::build(g, settings, &error_);
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (mesh_ && !bake.empty()) {
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "navigation: the baked mesh of scene \"%s\" (%s) is %s; built %d tiles in %.0f ms "
+                      "(nightshift bake writes it)",
+                      engine_.scene_name().c_str(), bake.filename().string().c_str(), why.c_str(),
+                      mesh_->tile_count(), ms);
+        engine_.log().info(line);
+      }
+    }
+    if (mesh_) cache_.reset(), cache_key_ = key, from_bake_ = baked;
   } else {
-    mesh_ = NavMesh::build(g, settings, &error_);
-    if (mesh_) cache_.reset(), cache_key_ = key;
+    error_ = "no walkable geometry (no static solid colliders)";
   }
   if (!mesh_ && !g.empty())
     engine_.log().warning("navigation: no mesh for scene \"" + engine_.scene_name() + "\": " + error_);

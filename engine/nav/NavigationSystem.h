@@ -6,9 +6,16 @@
 // Boxes enter the mesh as they are; spheres and capsules as their bounding
 // boxes.
 //
+// A scene read from a file has its mesh baked next to it (`nightshift bake`,
+// also run by the build): main.yaml's mesh is main.nav. A load reads the
+// bake when its key (a hash of the walkable geometry and the agent
+// settings) matches; a missing or stale bake is rebuilt, its tiles on every
+// processor, and says so in one log line.
+//
 // A reload of a scene whose walkable geometry did not change reuses the
 // mesh built before.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +39,14 @@ class NavigationSystem : public System {
   // Bumped each time the mesh is rebuilt or dropped.
   std::uint64_t generation() const { return generation_; }
   const std::string& last_error() const { return error_; }
+  // The key of the current mesh's geometry and settings (see nav_key).
+  std::uint64_t mesh_key() const { return mesh_ ? cache_key_ : 0; }
+  // Whether the current mesh was read from the scene's bake file.
+  bool mesh_from_bake() const { return mesh_ && from_bake_; }
+  // The bake file of the current scene (empty for a scene not read from a file).
+  std::filesystem::path bake_path() const;
+  // The bake file of a scene file: its name with the extension .nav.
+  static std::filesystem::path bake_path_for(const std::string& scene_file);
   // The walkable geometry that a build would use now.
   NavGeometry collect_geometry() const;
 
@@ -53,6 +68,7 @@ class NavigationSystem : public System {
   // scene (a restart) reuses it when the geometry and settings match.
   std::unique_ptr<NavMesh> cache_;
   std::uint64_t cache_key_ = 0;
+  bool from_bake_ = false;
   std::uint64_t generation_ = 1;
   std::string error_;
   std::vector<NavAgent*> agents_;

@@ -207,7 +207,14 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     }
     if (!options_.start_override.empty()) start = options_.start_override;
     if (start.empty()) error(doc, "no start scene: name one with start:");
-    if (!content_.scene(start)) error(doc["start"] ? doc["start"] : doc, "no scene named \"" + start + "\"");
+    {
+      // The start scene's file may be parsed only now: its errors are the script's.
+      std::size_t before = content_.errors().size();
+      if (!content_.scene(start)) {
+        if (content_.errors().size() > before) throw content_.errors()[before];
+        error(doc["start"] ? doc["start"] : doc, "no scene named \"" + start + "\"");
+      }
+    }
     start_ = start;
     start_run(start);
     if (doc["steps"]) run_steps(doc["steps"]);

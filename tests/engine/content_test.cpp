@@ -3,6 +3,9 @@
 #include "TestWorld.h"
 #include "engine/content/Validator.h"
 
+#include <filesystem>
+#include <fstream>
+
 using engine::SceneObject;
 
 TEST(Content, FieldsOfEveryKindAndReferencesLoad) {
@@ -139,4 +142,79 @@ TEST(Validate, EveryLoadedSceneMustExist) {
       << errors[0].what();
   w.scene("scene: Next Room\nobjects: []\n");
   EXPECT_TRUE(engine::validate_content(w.content).empty());
+}
+
+// A content folder is taken in by name only: each file is parsed when its
+// scene or template is first asked for, and parse_all() (validation) reads
+// the rest.
+namespace {
+struct ContentFolder {
+  std::filesystem::path root;
+  ContentFolder() {
+    root = std::filesystem::temp_directory_path() /
+           ("content-folder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "templates" / "Props");
+  }
+  ~ContentFolder() { std::filesystem::remove_all(root); }
+  void write(const std::string& rel, const std::string& text) const { std::ofstream(root / rel) << text; }
+};
+}  // namespace
+
+TEST(Content, AFolderIsParsedFileByFileWhenFirstNeeded) {
+  ContentFolder f;
+  f.write("templates/Props/lamp.yaml", "template: Props/Lamp\nobject: {name: Lamp, children: [{template: Props/Bulb}]}\n");
+  f.write("templates/Props/bulb.yaml", "# placed by the lamp\ntemplate: 'Props/Bulb'\nobject: {name: Bulb}\n");
+  f.write("scenes/a_hall.yaml", "# the hall\nscene: \"Main Hall\"   # a name with a space\nobjects:\n  - {template: Props/Lamp}\n");
+  f.write("scenes/b_bad.yaml", "scene: Bad\nobjects:\n  - name: A\n    components: [{behaviour: Recorder, fields: {delay: soon}}]\n");
+  f.write("scenes/c_flow.yaml", "{scene: Flow, objects: [{name: F}]}\n");
+  f.write("scenes/d_later.yaml", "scene: Later\nobjects: [{name: Old}]\n");
+
+  TestWorld w;
+  w.content.load_folder(f.root);
+  // Names only so far: the broken file has reported nothing yet.
+  EXPECT_TRUE(w.content.errors().empty()) << w.content.errors()[0].what();
+  EXPECT_EQ(w.content.scene_names(), (std::vector<std::string>{"Main Hall", "Bad", "Flow", "Later"}));
+  EXPECT_EQ(w.content.template_paths(), (std::vector<std::string>{"Props/Bulb", "Props/Lamp"}));
+
+  // The file is read when the scene is first asked for, not before.
+  f.write("scenes/d_later.yaml", "scene: Later\nobjects: [{name: New}]\n");
+  const engine::SceneDesc* later = w.content.scene("Later");
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->objects.at(0).name, "New");
+
+  // A scene that places a template that places another resolves both.
+  auto& e = w.start("Main Hall");
+  EXPECT_NE(e.find("Lamp/Bulb"), nullptr);
+  ASSERT_NE(w.content.scene("Flow"), nullptr);
+
+  // The broken file reports its error, with file and line, once asked for.
+  e.load_scene_now("Bad");
+  EXPECT_EQ(e.scene_name(), "Main Hall");
+  ASSERT_EQ(w.content.errors().size(), 1u);
+  EXPECT_NE(std::string(w.content.errors()[0].what()).find("b_bad.yaml:4"), std::string::npos)
+      << w.content.errors()[0].what();
+  EXPECT_TRUE(e.log().contains("b_bad.yaml:4"));
+  EXPECT_TRUE(e.log().contains("no scene named \"Bad\""));
+  EXPECT_EQ(w.content.scene_names(), (std::vector<std::string>{"Main Hall", "Flow", "Later"}));
+}
+
+TEST(Content, ParseAllReadsEveryFileAndReportsEveryError) {
+  ContentFolder f;
+  f.write("templates/Props/loop.yaml", "template: Props/Loop\nobject: {name: L, children: [{template: Props/Loop}]}\n");
+  f.write("scenes/a.yaml", "scene: A\nobjects: [{name: X}]\n");
+  f.write("scenes/b.yaml", "scene: A\nobjects: [{name: Y}]\n");
+  f.write("scenes/c.yaml", "scene: C\nobjects:\n  - {name: Z, components: [{behaviour: Nobody}]}\n");
+  TestWorld w;
+  w.content.load_folder(f.root);
+  w.content.parse_all();
+  std::string all;
+  for (auto& e : w.content.errors()) all += std::string(e.what()) + "\n";
+  EXPECT_EQ(w.content.errors().size(), 3u) << all;
+  EXPECT_NE(all.find("no resource template at \"Props/Loop\""), std::string::npos) << all;
+  EXPECT_NE(all.find("scene \"A\" is defined twice"), std::string::npos) << all;
+  EXPECT_NE(all.find("c.yaml:3"), std::string::npos) << all;
+  ASSERT_EQ(w.content.scenes().size(), 1u);
+  EXPECT_EQ(w.content.scenes()[0]->objects.at(0).name, "X");
 }

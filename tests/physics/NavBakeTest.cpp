@@ -1,0 +1,209 @@
+// Baked navigation meshes: a build is the same on any number of threads, a
+// bake reads back as the mesh it was written from, a stale, missing or
+// damaged bake is refused and rebuilt with a log line, and a current one is
+// read without building.
+#include <gtest/gtest.h>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/runtime/EngineModules.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A floor with a grid of walls: several tiles at a small tile size.
+NavGeometry walled_floor() {
+  NavGeometry g;
+  g.add_box({0, -0.5f, 0}, Quat{}, {30, 0.5f, 30});
+  for (int i = -2; i <= 2; ++i) g.add_box({i * 10.0f, 1.5f, 3}, Quat{}, {0.2f, 1.5f, 8});
+  g.add_box({5, 0.5f, -12}, Quat::euler({0, 30, 0}), {2, 0.5f, 1});
+  return g;
+}
+
+NavSettings small_tiles() {
+  NavSettings s;
+  s.tile_size = 32;
+  return s;
+}
+
+std::string read_all(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() / ("navbake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+float path_length(NavMesh& m, Vec3 a, Vec3 b) {
+  unsigned int pa = 0, pb = 0;
+  Vec3 na, nb;
+  if (!m.nearest(a, 1, na, &pa) || !m.nearest(b, 1, nb, &pb)) return -1;
+  dtPolyRef path[256];
+  int n = 0;
+  m.query().findPath(pa, pb, &na.x, &nb.x, &m.filter(), path, &n, 256);
+  float straight[256 * 3];
+  int ns = 0;
+  m.query().findStraightPath(&na.x, &nb.x, path, n, straight, nullptr, nullptr, &ns, 256);
+  float len = 0;
+  for (int i = 1; i < ns; ++i) {
+    float dx = straight[i * 3] - straight[i * 3 - 3], dz = straight[i * 3 + 2] - straight[i * 3 - 1];
+    len += std::sqrt(dx * dx + dz * dz);
+  }
+  return len;
+}
+
+TEST(NavBake, ParallelBuildEqualsOneThreadAndReadsBackWhole) {
+  TempDir dir;
+  NavGeometry g = walled_floor();
+  NavSettings s = small_tiles();
+  std::string err;
+  auto one = NavMesh::build(g, s, &err, 1);
+  ASSERT_TRUE(one) << err;
+  auto many = NavMesh::build(g, s, &err, 4);
+  ASSERT_TRUE(many) << err;
+  EXPECT_GT(one->tile_count(), 4);
+  const std::uint64_t key = nav_key(g, s);
+  ASSERT_TRUE(one->save(dir.path / "one.nav", key, &err)) << err;
+  ASSERT_TRUE(many->save(dir.path / "many.nav", key, &err)) << err;
+  EXPECT_EQ(read_all(dir.path / "one.nav"), read_all(dir.path / "many.nav"));
+  EXPECT_FALSE(fs::exists(dir.path / "one.nav.tmp"));
+
+  std::string why;
+  auto loaded = NavMesh::load(dir.path / "one.nav", key, s, &why);
+  ASSERT_TRUE(loaded) << why;
+  EXPECT_EQ(loaded->tile_count(), one->tile_count());
+  EXPECT_EQ(loaded->polygon_count(), one->polygon_count());
+  // Around a wall, the same way on the loaded mesh as on the built one.
+  Vec3 a{-5, 0, 3}, b{5, 0, 3};
+  float built = path_length(*one, a, b);
+  EXPECT_GT(built, 12.0f);
+  EXPECT_NEAR(path_length(*loaded, a, b), built, 1e-4f);
+}
+
+TEST(NavBake, RefusesMissingStaleAndDamagedBakes) {
+  TempDir dir;
+  NavGeometry g = walled_floor();
+  NavSettings s = small_tiles();
+  std::string err;
+  auto mesh = NavMesh::build(g, s, &err);
+  ASSERT_TRUE(mesh) << err;
+  const std::uint64_t key = nav_key(g, s);
+  const fs::path file = dir.path / "m.nav";
+  ASSERT_TRUE(mesh->save(file, key, &err)) << err;
+  const std::string good = read_all(file);
+
+  NavSettings bigger = s;
+  bigger.agent_radius = 0.6f;
+  NavGeometry moved = g;
+  moved.vertices[0] += 0.01f;
+  EXPECT_NE(nav_key(g, bigger), key);
+  EXPECT_NE(nav_key(moved, s), key);
+
+  auto write = [&](const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  };
+  std::string flipped = good;
+  flipped[good.size() / 2] ^= 0x5a;
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: no file
+    std::uint64_t key;
+    const char* why;
+  } cases[] = {
+      {"missing", "", key, "missing"},
+      {"other settings", good, nav_key(g, bigger), "stale"},
+      {"other geometry", good, nav_key(moved, s), "stale"},
+      {"a flipped byte", flipped, key, "unreadable: damaged"},
+      {"cut short", good.substr(0, good.size() - 100), key, "unreadable: damaged"},
+      {"only a header", good.substr(0, 40), key, "unreadable"},
+      {"not a bake", "scene: T\nobjects: []\n", key, "unreadable: not a navigation bake"},
+  };
+  for (auto& c : cases) {
+    fs::remove(file);
+    if (!c.bytes.empty()) write(c.bytes);
+    std::string why;
+    EXPECT_EQ(NavMesh::load(file, c.key, s, &why), nullptr) << c.name;
+    EXPECT_EQ(why.rfind(c.why, 0), 0u) << c.name << ": " << why;
+  }
+}
+
+// A scene file in a folder of its own, loaded by an engine with the
+// navigation system, as a run loads it.
+struct SceneRun {
+  Registry registry;
+  Content content{registry};
+  std::unique_ptr<Engine> engine;
+  SceneRun(const fs::path& scene_file) {
+    register_engine_components(registry);
+    EXPECT_TRUE(content.load_scene_file(scene_file));
+    engine = std::make_unique<Engine>(registry, &content);
+    install_engine_systems(*engine);
+    engine->load_scene_now("Yard");
+  }
+  NavigationSystem& nav() { return *engine->system<NavigationSystem>(); }
+  bool logged(const std::string& text) const { return engine->log().contains(text); }
+};
+
+void write_scene(const fs::path& file, float radius) {
+  std::ofstream(file) << "scene: Yard\nsettings: {nav_agent_radius: " << radius << "}\nobjects:\n"
+                      << "  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [40, 1, 40]}}]}\n"
+                      << "  - {name: Wall, position: [0, 1.5, 0], components: [{collider: {box: [1, 3, 20]}}]}\n";
+}
+
+TEST(NavBake, SceneLoadReadsACurrentBakeAndRebuildsAStaleOne) {
+  TempDir dir;
+  const fs::path scene = dir.path / "yard.yaml";
+  const fs::path bake = dir.path / "yard.nav";
+  write_scene(scene, 0.5f);
+  {
+    SceneRun run(scene);
+    EXPECT_EQ(run.nav().bake_path(), bake);
+    ASSERT_TRUE(run.nav().mesh()) << run.nav().last_error();
+    EXPECT_FALSE(run.nav().mesh_from_bake());
+    EXPECT_TRUE(run.logged("baked mesh of scene \"Yard\" (yard.nav) is missing; built"));
+    std::string err;
+    ASSERT_TRUE(run.nav().mesh()->save(bake, run.nav().mesh_key(), &err)) << err;
+  }
+  int polys = 0;
+  {
+    SceneRun run(scene);
+    ASSERT_TRUE(run.nav().mesh());
+    EXPECT_TRUE(run.nav().mesh_from_bake());
+    EXPECT_FALSE(run.logged("navigation:"));
+    polys = run.nav().mesh()->polygon_count();
+  }
+  write_scene(scene, 0.8f);  // a bigger agent: the bake no longer fits
+  {
+    SceneRun run(scene);
+    ASSERT_TRUE(run.nav().mesh());
+    EXPECT_FALSE(run.nav().mesh_from_bake());
+    EXPECT_TRUE(run.logged("(yard.nav) is stale; built"));
+    EXPECT_GT(polys, 0);
+  }
+}
+
+}  // namespace
