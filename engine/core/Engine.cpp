@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 constexpr double k_time_epsilon = 1e-6;
 
+constexpr std::size_t k_prefetch_from = 8192;  // behaviours in a frame list
+
 inline void prefetch(const void* p) {
 #if defined(__GNUC__)
   __builtin_prefetch(p);
@@ -335,11 +337,16 @@ void Engine::step(float dt, float unscaled_dt) {
 
   {
     auto& list = frame_list_;
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-      // The behaviours and their objects lie in order in their pools: asking
-      // for those a few calls ahead keeps the loop from waiting on memory.
-      if (i + 8 < n) prefetch(list[i + 8]);
-      if (i + 4 < n) prefetch(list[i + 4]->object_);
+    const std::size_t n = list.size();
+    // The behaviours and their objects lie in order in their pools: in a
+    // list too long for the caches, asking for those a few calls ahead keeps
+    // the loop from waiting on memory. A short list is in the caches already.
+    const std::size_t ahead = n > k_prefetch_from ? n - 8 : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i < ahead) {
+        prefetch(list[i + 8]);
+        prefetch(list[i + 4]->object_);
+      }
       Behaviour* b = list[i];
       if (b->live_ && b->started_) guard(*b, "on_frame", [b] { b->on_frame(); });
     }

@@ -157,9 +157,12 @@ TEST_P(DropIconGuard, ReleasingTheDropIconOverAToolTakesItOnlyWhenUnguarded) {
   app.release();
   // The icon was clicked: the held hammer is put down.
   EXPECT_NE(VariblesGlobal::SelectObject, "Molotok");
-  // Guarded, the tool stays where it lies; unguarded, the tap took it.
+  // Guarded, the tool stays where it lies; unguarded, the tap took it and
+  // it is in the hand (the hammer is put down instead).
   EXPECT_EQ(app.active(c.world), c.guarded);
-  if (c.guarded) EXPECT_EQ(VariblesGlobal::SelectObject, "");
+  EXPECT_EQ(VariblesGlobal::SelectObject, c.guarded ? "" : c.behaviour);
+  app.step();
+  if (!c.guarded) EXPECT_TRUE(app.active(MeHuman::row(c.behaviour)->handItem));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, DropIconGuard,
