@@ -97,7 +97,9 @@ TEST(Config, OverridesMustNameAKnownSettingAndDurationsMustBeSane) {
                   std::string::npos);
         Config env_set = Config::load_text("probe:\n  timeout_seconds: 10\n", "t.yaml",
                                            fake_env({{"NIGHTSHIFT_PROBE_TIMEOUT_SECONDS", bad}}));
-        if (*bad) EXPECT_THROW(env_set.get_seconds("probe.timeout_seconds", 10), ConfigError);
+        if (*bad) {
+            EXPECT_THROW(env_set.get_seconds("probe.timeout_seconds", 10), ConfigError);
+        }
     }
     EXPECT_DOUBLE_EQ(c.get_seconds("probe.timeout_seconds", 1), 10);
 }
