@@ -2,8 +2,6 @@
 
 #include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Contact.h"
 
 void Door::describe(engine::Describe<Door>& d) {
   d.NS_FIELD(Lock).NS_FIELD(LockNameKey).NS_FIELD(typeGO);
@@ -20,10 +18,3 @@ void Door::press(bool in_reach) {
   Lock = false;  // the right key turns it once; the door stays unlocked
   accept();
 }
-
-void Door::enemy_touch(const engine::SceneObject& other) {
-  if (is_enemy(other) && !Open) Toggle();
-}
-
-void Door::on_contact(engine::Contact& contact) { enemy_touch(contact.other_object()); }
-void Door::on_trigger_enter(engine::Collider& other) { enemy_touch(other.object()); }

@@ -14,16 +14,10 @@ class Door : public chapter::HingedDoor {
   std::string LockNameKey;  // the selection name of its key ("KeyRed", "KeyGreen", "KeyDark")
   std::string typeGO;       // "door" or another kind of sound
 
-  Door() : HingedDoor(Axis::Vertical) {}
+  Door() : HingedDoor(Axis::Vertical, true) {}
   static void describe(engine::Describe<Door>& d);
-
-  void on_contact(engine::Contact& contact) override;
-  void on_trigger_enter(engine::Collider& other) override;
 
  protected:
   void press(bool in_reach) override;
   void sound() override { sound_by_type(typeGO); }
-
- private:
-  void enemy_touch(const engine::SceneObject& other);
 };

@@ -4,8 +4,6 @@
 #include "chapter/state/VariblesGlobalText.h"
 #include "chapter/ui/ShowInfoBox.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Contact.h"
 
 void DoorGame2::describe(engine::Describe<DoorGame2>& d) {
   d.NS_FIELD(typeGO);
@@ -26,10 +24,3 @@ void DoorGame2::press(bool in_reach) {
   }
   if (in_reach) accept();
 }
-
-void DoorGame2::enemy_touch(const engine::SceneObject& other) {
-  if (is_enemy(other) && !Open) Toggle();
-}
-
-void DoorGame2::on_contact(engine::Contact& contact) { enemy_touch(contact.other_object()); }
-void DoorGame2::on_trigger_enter(engine::Collider& other) { enemy_touch(other.object()); }

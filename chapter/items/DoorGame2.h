@@ -11,17 +11,12 @@ class DoorGame2 : public chapter::HingedDoor {
  public:
   std::string typeGO;
 
-  DoorGame2() : HingedDoor(Axis::Vertical) {}
+  DoorGame2() : HingedDoor(Axis::Vertical, true) {}
   static void describe(engine::Describe<DoorGame2>& d);
 
   void on_first_frame() override;
-  void on_contact(engine::Contact& contact) override;
-  void on_trigger_enter(engine::Collider& other) override;
 
  protected:
   void press(bool in_reach) override;
   void sound() override { sound_by_type(typeGO); }
-
- private:
-  void enemy_touch(const engine::SceneObject& other);
 };

@@ -14,6 +14,7 @@ class DoorV2 : public chapter::HingedDoor {
     describe_door(d);
   }
 
+  // An enemy touching it swings it, open or shut; it has no volume reaction.
   void on_contact(engine::Contact& contact) override;
 
  protected:

@@ -2,6 +2,8 @@
 
 #include "chapter/ui/ShowInfoBox.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
 
 namespace chapter {
 
@@ -10,6 +12,13 @@ void HingedDoor::on_first_frame() {
   engine::Vec3 e = object().local_euler_angles();
   closedAngle = axis_ == Axis::Vertical ? e.y : e.x;
 }
+
+void HingedDoor::enemy_touch(const engine::SceneObject& other) {
+  if (enemies_open_ && is_enemy(other) && !Open) Toggle();
+}
+
+void HingedDoor::on_contact(engine::Contact& contact) { enemy_touch(contact.other_object()); }
+void HingedDoor::on_trigger_enter(engine::Collider& other) { enemy_touch(other.object()); }
 
 void HingedDoor::accept() { tap.accept(time().clock); }
 

@@ -25,6 +25,9 @@ class HingedDoor : public engine::Behaviour {
   void on_first_frame() override;
   void on_pointer_down() override;
   void on_pointer_up() override;
+  // An enemy ("Bot") walking into a closed door that enemies open.
+  void on_contact(engine::Contact& contact) override;
+  void on_trigger_enter(engine::Collider& other) override;
 
   // Turns the door open or shut (inverting Open) and makes its sound.
   void Toggle();
@@ -37,7 +40,9 @@ class HingedDoor : public engine::Behaviour {
 
  protected:
   enum class Axis { Vertical, Horizontal };
-  explicit HingedDoor(Axis axis) : axis_(axis) {}
+  // `enemies_open`: a contact or a collider entering the door's volume,
+  // from an object tagged "Bot", opens it when it is closed.
+  explicit HingedDoor(Axis axis, bool enemies_open = false) : axis_(axis), enemies_open_(enemies_open) {}
 
   // The press, with the player known to be within reach or not; accept()
   // takes the press.
@@ -61,7 +66,10 @@ class HingedDoor : public engine::Behaviour {
   static bool is_enemy(const engine::SceneObject& o) { return o.compare_tag("Bot"); }
 
  private:
+  void enemy_touch(const engine::SceneObject& other);
+
   Axis axis_;
+  bool enemies_open_;
 };
 
 }  // namespace chapter

@@ -105,6 +105,14 @@ class Grandparents : public ::testing::Test {
   HumanPa& pa() { return *holder->run->find("GrandPA")->get<HumanPa>(); }
   HumanMa& ma() { return *holder->run->find("GrandMA")->get<HumanMa>(); }
   engine::SceneObject& player() { return *holder->run->find("FPSController"); }
+  // A stun-gun shot: a small collider tagged "bullet" at `at`.
+  engine::SceneObject& shot(Vec3 at) {
+    engine::SceneObject& b = holder->run->create_object("Bullet");
+    b.set_tag("bullet");
+    b.set_position(at);
+    b.add<engine::Collider>().set_sphere(0.1f);
+    return b;
+  }
 
   std::unique_ptr<chapter_test::ChapterRun> holder;
 };
@@ -256,10 +264,7 @@ TEST_F(Grandparents, TwoCatchesInOneFrameTheFirstTakesThePlayer) {
 TEST_F(Grandparents, StunLaysDownButNotDuringACatch) {
   engine::Engine& e = start(1, around(30, 180));
   frames(1);
-  engine::SceneObject& bullet = e.create_object("Bullet");
-  bullet.set_tag("bullet");
-  bullet.set_position({5, 1, 5});
-  bullet.add<engine::Collider>().set_sphere(0.1f);
+  engine::SceneObject& bullet = shot({5, 1, 5});
   frames(1);
   bullet.set_position({0, 1, 0});
   frames(2);
@@ -275,10 +280,7 @@ TEST_F(Grandparents, StunLaysDownButNotDuringACatch) {
   start(1, around(1.5f, 0));
   frames(1);
   ASSERT_EQ(pa().state, 3);
-  engine::SceneObject& b2 = holder->run->create_object("Bullet");
-  b2.set_tag("bullet");
-  b2.set_position({0, 1, 0});
-  b2.add<engine::Collider>().set_sphere(0.1f);
+  shot({0, 1, 0});
   frames(2);
   EXPECT_EQ(pa().state, 3);
 }
@@ -286,10 +288,8 @@ TEST_F(Grandparents, StunLaysDownButNotDuringACatch) {
 TEST_F(Grandparents, GrandmotherStunsForLessAndLaughsHerOwnWay) {
   engine::Engine& e = start(1, around(30, 180), false, true);
   frames(1);
-  engine::SceneObject& bullet = e.create_object("Bullet");
-  bullet.set_tag("bullet");
-  bullet.set_position({0, 1, 0});
-  bullet.add<engine::Collider>().set_sphere(0.1f);
+  (void)e;
+  shot({0, 1, 0});
   frames(2);
   EXPECT_EQ(ma().state, 2);
   EXPECT_NEAR(ma().stunTime, 120, 0.05f);
