@@ -1,5 +1,7 @@
 #include "chapter/actors/Grandparent.h"
 
+#include "chapter/actors/EnemyParts.h"
+
 #include <cstdio>
 
 #include "chapter/state/VariblesGlobal.h"
@@ -19,8 +21,6 @@
 namespace chapter {
 
 namespace {
-constexpr float k_eye_height = 1.7f;      // the ray starts this far above the enemy's feet
-constexpr float k_target_height = 0.8f;   // and aims this far above the player's position
 constexpr float k_sight_range = 50;       // never seen further away
 constexpr float k_near_range = 7;         // seen at any angle this close
 constexpr float k_catch_range = 2;
@@ -31,7 +31,6 @@ constexpr float k_still_distance = 0.01f;
 constexpr float k_attack_seconds = 1;
 constexpr float k_catch_seconds = 4;
 constexpr float k_ad_before_end = 1;      // the interstitial is requested this long before the respawn
-constexpr float k_camera_tilt = -45;      // degrees about the world z axis at the blow
 }  // namespace
 
 Grandparent::Grandparent(const Traits& traits, engine::Vec3& position_go, engine::Vec3& position_old)
@@ -50,23 +49,9 @@ void Grandparent::set_animation(const char* name) {
   if (footsteps) footsteps->set_volume(currentAnimation == k_walk ? 1.0f : 0.0f);
 }
 
-void Grandparent::halt_at(engine::Vec3 p) {
-  if (agent) {
-    agent->stop();
-    agent->reset_path();
-    agent->warp(p);
-    agent->set_destination(p);
-  }
-  object().set_position(p);
-}
+void Grandparent::halt_at(engine::Vec3 p) { halt_enemy(object(), agent.get(), p); }
 
-void Grandparent::set_destination(engine::Vec3 p) {
-  if (!agent) return;
-  // Planning a path costs a search of the mesh: only plan again when the
-  // target moved or the agent was halted.
-  if (agent->has_path() && !agent->stopped() && distance(agent->destination(), p) < 1e-4f) return;
-  agent->set_destination(p);
-}
+void Grandparent::set_destination(engine::Vec3 p) { steer(agent.get(), p); }
 
 void Grandparent::on_first_frame() {
   engine::Engine& e = engine();
@@ -154,21 +139,14 @@ void Grandparent::on_frame() {
 
 void Grandparent::look_for_player() {
   if (!player || !physics_) return;
-  engine::Vec3 here = object().position();
   engine::Vec3 there = player->position();
-  engine::Vec3 eye = here + engine::Vec3{0, k_eye_height, 0};
-  engine::Vec3 aim = there + engine::Vec3{0, k_target_height, 0};
-  engine::Vec3 flat{there.x - here.x, 0, there.z - here.z};
-  float angle = engine::angle_between(object().forward(), flat);
-  float dist = distance(here, there);
+  const SightLine line = sight_line(object(), *player);
+  const float dist = line.distance;
 
   // The cheap tests first: the ray is cast only when the rest allow a sighting.
   if (VariblesGlobal::PlayerHide != 0 || state == Stunned || !enemies_see_player(VariblesGlobal::GameMode)) return;
-  if (dist > k_sight_range || !(angle < sightAngle || dist <= k_near_range)) return;
-  engine::RayHit hit;
-  if (!physics_->raycast(eye, (aim - eye).normalized(), &hit) || !hit.object ||
-      !hit.object->compare_tag("PlayerHead"))
-    return;
+  if (dist > k_sight_range || !(line.angle < sightAngle || dist <= k_near_range)) return;
+  if (!ray_reaches_head(physics_, object().position(), there)) return;
 
   *traits_.seen_flag = 1;
   lostSightTime = 0;
@@ -191,14 +169,7 @@ void Grandparent::catching() {
   VariblesGlobal::ActionDropDown = 1;
   VariblesGlobal::tCanvasBlood = 1;
   VariblesGlobal::SelectObject.clear();
-  if (catchCamera) {
-    engine::Vec3 a = catchCamera->euler_angles();
-    catchCamera->set_euler_angles({a.x, a.y, a.z + k_camera_tilt});
-    if (cameraBody_) {
-      cameraBody_->set_kinematic(false);
-      cameraBody_->add_force(catchCamera->right() * VariblesGlobal::SpeedKick);
-    }
-  }
+  if (catchCamera) knock_over(*catchCamera, cameraBody_.get(), VariblesGlobal::SpeedKick);
   attackTime = k_attack_seconds;
   state = AfterCatch;
   adRequested = 0;
@@ -222,32 +193,15 @@ void Grandparent::end_catch() {
   engine::Engine& e = engine();
   VariblesGlobal::tCanvasUpDown = 0;
   VariblesGlobal::PlayerHide = 0;
-  VariblesGlobal::Death += 1;
-  if (!skullText_) {
-    if (engine::SceneObject* label = e.find("IcoSkullText")) skullText_ = label->get<engine::Text>();
-  }
-  if (skullText_) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", VariblesGlobal::Death);
-    skullText_->set_text(digits);
-  } else {
-    log().error(object().name() + ": no label \"IcoSkullText\" to count the catch on");
-  }
-  if (catchCamera) {
-    if (cameraBody_) cameraBody_->set_kinematic(true);
-    catchCamera->set_local_euler_angles(catchCameraAngles);
-    catchCamera->set_local_position(catchCameraPosition);
-  }
+  count_catch(e, skullText_, object());
+  if (catchCamera) stand_up(*catchCamera, cameraBody_.get(), catchCameraPosition, catchCameraAngles);
   catchTime = k_catch_seconds;
   VariblesGlobal::tCanvasBlood = 0;
   state = Walking;
   if (catchCamera) catchCamera->set_active(false);
   if (player) {
     if (!spawnPoint_) spawnPoint_ = e.find("SpawnPoint");
-    auto* mover = player->get<engine::CharacterMover>();
-    if (mover) mover->set_collider_enabled(false);
-    if (spawnPoint_) player->set_position(spawnPoint_->position());
-    if (mover) mover->set_collider_enabled(true);
+    if (spawnPoint_) move_player(*player, spawnPoint_->position());
   }
   halt_at(homePosition);
   if (VariblesGlobal::GameMode == k_mode_hard) {

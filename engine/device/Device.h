@@ -15,6 +15,10 @@ struct Device {
   std::string version = "1.0";
   std::string package_id = "com.nightshift.game";
   std::string platform = "Android";
+  // Frame pacing asked for by the game: wait for the display's refresh, and
+  // the frames per second to aim at (-1: the platform's default).
+  bool vsync = true;
+  int target_frame_rate = -1;
 
   bool quit_requested = false;
   std::vector<std::string> links_opened;

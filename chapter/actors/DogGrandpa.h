@@ -1,0 +1,101 @@
+#pragma once
+// The grandparents' dog. It runs on the navigation mesh after the
+// grandfather until he has reached his place in the grounds
+// (game2_PosGrandPA), then guards points of its own ("DogPos0".."DogPos3";
+// the last two only once the dark door "doorKeyDark" is open). It sees the
+// player like the grandparents, but in a wider angle (or within 12 units)
+// and remembers him for 4 s; within 2 it catches him. Meat lying within 7
+// units makes it walk to the meat and eat for 60 s, blind to the player;
+// then the meat is back where it lay at the level's start. A stun-gun shot
+// lays it down for 5 s.
+//
+// A catch asks for an interstitial every second time, counting together
+// with the grandparents' catches. While the dark door is locked it sends the
+// player back to the start of the chapter ("chapt2"), afterwards to
+// "SpawnPoint"; it never ends a Hard-mode game.
+//
+// States: 0 running, 1 waiting, 2 stunned, 3 catching, 4 after the catch,
+// 5 eating.
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavAgent.h"
+
+namespace engine {
+class Animator;
+class PhysicsWorld;
+class RigidBody;
+class Text;
+}  // namespace engine
+class Door;
+
+class DogGrandpa : public engine::Behaviour {
+ public:
+  enum State : int { Running = 0, Waiting = 1, Stunned = 2, Catching = 3, AfterCatch = 4, Eating = 5 };
+
+  inline static engine::Vec3 PositionGo{};   // where the dog is running to
+  inline static engine::Vec3 PositionOld{};  // its position in the previous frame
+
+  engine::Ref<engine::SceneObject> player;       // "FPSController"
+  engine::Ref<engine::SceneObject> catchCamera;  // "CameraDogPA"
+  engine::Ref<engine::SceneObject> grandfather;  // "GrandPA"
+  engine::Ref<engine::SceneObject> meatObject;   // "gm_meat"
+  engine::Ref<engine::SceneObject> darkDoor;     // "doorKeyDark"
+  std::array<engine::Vec3, 4> guardPoints{};     // "DogPos0".."DogPos3" on the first frame
+  engine::Ref<engine::AudioSource> footsteps;
+  engine::Vec3 catchCameraPosition{};
+  engine::Vec3 catchCameraAngles{};
+  engine::Vec3 homePosition{};
+  engine::Ref<engine::NavAgent> agent;
+  std::string currentAnimation;
+  int state = Running;
+  int adRequested = 0;
+  float searchTime = 0;
+  float stunTime = 0;
+  float standstillTime = 0;
+  float attackTime = 1.5f;
+  float catchTime = 4;
+  float lostSightTime = 0;
+  float eatTime = 0;
+  std::string activeScene;
+  float sightAngle = 210;
+
+  // Animation bool parameters (DogAnimation.h).
+  static constexpr const char* k_idle = "isIdle";
+  static constexpr const char* k_walking = "isWalking";
+  static constexpr const char* k_attacking = "isAttacking";
+  static constexpr const char* k_eat = "isEat";
+
+  void on_first_frame() override;
+  void on_frame() override;
+  void on_trigger_enter(engine::Collider& other) override;
+  static void describe(engine::Describe<DogGrandpa>& d);
+
+  // Sets one of the five bools (the others false) unless it is the current
+  // request; any other name ("walk", "die") leaves all five false. The
+  // footsteps sound while running.
+  void set_animation(const char* name);
+  bool dark_door_locked() const;
+
+ private:
+  void look_for_player();
+  void choose_next_target();
+  void catching();
+  void after_catch();
+  void end_catch();
+  void eating();
+  void watch_meat();
+
+  engine::Ref<engine::Animator> animator_;
+  engine::Ref<engine::RigidBody> cameraBody_;
+  engine::Ref<engine::SceneObject> spawnPoint_;
+  engine::Ref<engine::Text> skullText_;
+  engine::Ref<Door> darkDoorLock_;
+  engine::PhysicsWorld* physics_ = nullptr;
+};
