@@ -34,8 +34,6 @@ constexpr float k_attack_seconds = 1.5f;
 constexpr float k_catch_seconds = 4;
 constexpr float k_ad_before_end = 1;
 constexpr float k_kick_force = 40;
-constexpr float k_standstill_seconds = 6;
-constexpr float k_still_distance = 0.01f;
 constexpr float k_meat_range = 7;
 constexpr float k_eat_seconds = 60;
 constexpr float k_eat_radius = 2;       // close enough to the meat to eat
@@ -202,18 +200,10 @@ void DogGrandpa::on_frame() {
       break;
   }
 
-  engine::Vec3 here = object().position();
-  if (distance(here, PositionOld) < k_still_distance && state == Running) {
-    set_animation(k_idle);
-    standstillTime += dt;
-    if (standstillTime > k_standstill_seconds) {
-      standstillTime = 0;
-      choose_next_target();
-    }
-  } else {
-    standstillTime = 0;
-  }
-  PositionOld = here;
+  const chapter::Standstill still =
+      chapter::standstill(object().position(), PositionOld, state == Running, standstillTime, dt);
+  if (still != chapter::Standstill::Moving) set_animation(k_idle);
+  if (still == chapter::Standstill::GiveUp) choose_next_target();
 
   watch_meat();
 }

@@ -19,7 +19,25 @@ namespace {
 constexpr float k_eye_height = 1.7f;     // the ray starts this far above the enemy's feet
 constexpr float k_target_height = 0.8f;  // and aims this far above the player's position
 constexpr float k_camera_tilt = -45;     // degrees about the world z axis at the blow
+constexpr float k_standstill_seconds = 6;
+constexpr float k_still_distance = 0.01f;
 }  // namespace
+
+Standstill standstill(engine::Vec3 here, engine::Vec3& previous, bool walking, float& standstillTime, float dt) {
+  Standstill result = Standstill::Moving;
+  if (distance(here, previous) < k_still_distance && walking) {
+    result = Standstill::Standing;
+    standstillTime += dt;
+    if (standstillTime > k_standstill_seconds) {
+      standstillTime = 0;
+      result = Standstill::GiveUp;
+    }
+  } else {
+    standstillTime = 0;
+  }
+  previous = here;
+  return result;
+}
 
 void halt_enemy(engine::SceneObject& self, engine::NavAgent* agent, engine::Vec3 p) {
   if (agent) {

@@ -49,6 +49,14 @@ void stand_up(engine::SceneObject& camera, engine::RigidBody* body, engine::Vec3
 // (looked up the first time into `label`); a level without it is logged.
 void count_catch(engine::Engine& engine, engine::Ref<engine::Text>& label, const engine::SceneObject& by);
 
+// The standstill rule of an enemy that should be walking: each frame in which
+// it moved less than 0.01 since the previous one (`previous`) and is
+// `walking`, `standstillTime` grows by `dt`; past 6 s it starts again from 0
+// and the answer is GiveUp. Any other frame clears it (Moving). `previous`
+// then becomes `here`.
+enum class Standstill { Moving, Standing, GiveUp };
+Standstill standstill(engine::Vec3 here, engine::Vec3& previous, bool walking, float& standstillTime, float dt);
+
 // Puts the player at `p`: his character mover's collider is switched off for
 // the move, so that it does not sweep him there.
 void move_player(engine::SceneObject& player, engine::Vec3 p);

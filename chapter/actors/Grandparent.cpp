@@ -26,8 +26,6 @@ constexpr float k_near_range = 7;         // seen at any angle this close
 constexpr float k_catch_range = 2;
 constexpr float k_sight_memory = 1;       // seconds the seen flag outlives the last sighting
 constexpr float k_search_seconds = 5;
-constexpr float k_standstill_seconds = 6;
-constexpr float k_still_distance = 0.01f;
 constexpr float k_attack_seconds = 1;
 constexpr float k_catch_seconds = 4;
 constexpr float k_ad_before_end = 1;      // the interstitial is requested this long before the respawn
@@ -123,18 +121,10 @@ void Grandparent::on_frame() {
       break;
   }
 
-  engine::Vec3 here = object().position();
-  if (distance(here, position_old_) < k_still_distance && state == Walking) {
-    set_animation(k_idle);
-    standstillTime += time().delta;
-    if (standstillTime > k_standstill_seconds) {
-      standstillTime = 0;
-      give_up();
-    }
-  } else {
-    standstillTime = 0;
-  }
-  position_old_ = here;
+  const Standstill still =
+      standstill(object().position(), position_old_, state == Walking, standstillTime, time().delta);
+  if (still != Standstill::Moving) set_animation(k_idle);
+  if (still == Standstill::GiveUp) give_up();
 }
 
 void Grandparent::look_for_player() {
