@@ -45,6 +45,12 @@ DesktopWindow::DesktopWindow(const WindowOptions& o) {
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     owns_sdl_ = true;
   }
+  // Game controllers are a bonus: without them (no joystick support on this
+  // machine) the keyboard and mouse still play.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) owns_pads_ = true;
+    else std::fprintf(stderr, "nightshift: no game controllers: %s\n", SDL_GetError());
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -91,6 +97,8 @@ DesktopWindow::~DesktopWindow() {
   SDL_SetRelativeMouseMode(SDL_FALSE);
   SDL_GL_DeleteContext(gl_);
   SDL_DestroyWindow(window_);
+  mapper_.close_gamepads();
+  if (owns_pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (owns_sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -183,7 +191,11 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
         break;
       default: break;
     }
-    if (take_input) mapper_.handle(ev, engine.input());
+    if (take_input) {
+      std::string pad;
+      mapper_.handle(ev, engine.input(), &pad);
+      if (!pad.empty()) show_message("Game controller connected: " + pad);
+    }
   }
   if (follow_window_) {
     int w = 0, h = 0;
@@ -191,8 +203,17 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
     engine.device().screen_width = std::clamp(w, 1, k_max_target);
     engine.device().screen_height = std::clamp(h, 1, k_max_target);
   }
-  if (take_input) mapper_.update_pointer(window_, engine.input());
+  if (take_input) {
+    mapper_.tick(double(SDL_GetTicks64()) / 1000.0, engine.input());
+    mapper_.update_pointer(window_, engine.input());
+  }
   return open;
+}
+
+void DesktopWindow::show_message(std::string text) {
+  message_ = std::move(text);
+  std::printf("%s\n", message_.c_str());
+  message_until_ = double(SDL_GetTicks()) / 1000.0 + 3.0;
 }
 
 void DesktopWindow::print_pass_times() const { post_->print_times(); }
@@ -282,10 +303,7 @@ void DesktopWindow::save_screenshot(engine::Engine& engine) {
     file = shot_dir_ / ("nightshift-" + std::to_string(++shot_counter_) + ".png");
   } while (std::filesystem::exists(file, ec) && shot_counter_ < 100000);
   std::string err;
-  if (write_png(file, p, &err)) message_ = "Screenshot saved: " + file.string();
-  else message_ = "Screenshot not saved: " + err;
-  std::printf("%s\n", message_.c_str());
-  message_until_ = double(SDL_GetTicks()) / 1000.0 + 3.0;
+  show_message(write_png(file, p, &err) ? "Screenshot saved: " + file.string() : "Screenshot not saved: " + err);
 }
 
 void DesktopWindow::present(engine::Engine& engine) {

@@ -1,7 +1,7 @@
 #pragma once
 // The window of the desktop front end: an SDL2 window with an OpenGL 3.3
 // core context, the greybox renderer, the UI painter (Dear ImGui), the ad
-// overlay, keyboard and mouse on the touch-input layer, and the sound output.
+// overlay, keyboard, mouse and game controllers on the touch-input layer, and the sound output.
 //
 // Each frame is drawn into an off-screen target the size of the engine's
 // device screen, then shown in the window (scaled to fit when the window is
@@ -80,10 +80,13 @@ class DesktopWindow {
   // than the on-screen joystick and buttons) is active on screen.
   static bool menu_open(engine::Engine& engine);
   bool press_ads(engine::Engine& engine, int wx, int wy);
+  // A line at the bottom of the window for three seconds (also printed).
+  void show_message(std::string text);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   bool owns_sdl_ = false;
+  bool owns_pads_ = false;
   std::unique_ptr<GreyboxRenderer> renderer_;
   std::unique_ptr<PostPasses> post_;
   std::unique_ptr<UiPainter> painter_;

@@ -1,5 +1,7 @@
 #include "app/desktop/InputMapper.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 
 namespace app::desktop {
@@ -34,8 +36,40 @@ std::optional<Key> InputMapper::key_of(SDL_Scancode sc) {
 }
 
 void InputMapper::update_axes(engine::Input& input) {
-  input.set_axis("Horizontal", float(int(right_) - int(left_)));
-  input.set_axis("Vertical", float(int(up_) - int(down_)));
+  // The keys and the left stick together, within -1..1 each way.
+  engine::Vec2 stick = pad_.move();
+  input.set_axis("Horizontal", std::clamp(float(int(right_) - int(left_)) + stick.x, -1.f, 1.f));
+  input.set_axis("Vertical", std::clamp(float(int(up_) - int(down_)) + stick.y, -1.f, 1.f));
+}
+
+void InputMapper::hold(Key k, Source s, bool down, engine::Input& input) {
+  std::uint8_t& h = holders_[std::size_t(k)];
+  const bool was = h != 0;
+  h = down ? std::uint8_t(h | s) : std::uint8_t(h & ~s);
+  if (!was && h) input.press(k);
+  else if (was && !h) input.release(k);
+}
+
+void InputMapper::sync_pad(engine::Input& input) {
+  for (Key k : {Key::Space, Key::LeftControl, Key::LeftShift, Key::Escape, Key::Mouse0}) {
+    const bool down = pad_.held(k);
+    if (down == bool(holders_[std::size_t(k)] & k_pad)) continue;
+    // The pad's use is a click through the screen centre, as with the
+    // captured mouse.
+    if (k == Key::Mouse0 && down) pad_pointer_ = true;
+    hold(k, k_pad, down, input);
+  }
+  update_axes(input);
+}
+
+void InputMapper::tick(double now, engine::Input& input) {
+  const double dt = last_tick_ < 0 ? 0 : std::clamp(now - last_tick_, 0.0, 0.1);
+  last_tick_ = now;
+  const engine::Vec2 look = pad_.look();
+  if (look.x == 0 && look.y == 0) return;
+  const float pixels = k_stick_look_pixels * float(dt);
+  input.add_axis_delta("Mouse X", look.x * pixels * k_mouse_scale);
+  input.add_axis_delta("Mouse Y", look.y * pixels * k_mouse_scale);
 }
 
 void InputMapper::set_captured(SDL_Window* window, bool on) {
@@ -50,10 +84,16 @@ void InputMapper::set_captured(SDL_Window* window, bool on) {
 
 void InputMapper::release_all(engine::Input& input) {
   left_ = right_ = up_ = down_ = false;
+  holders_.fill(0);
+  pad_.release_all();
   input.clear();
 }
 
-bool InputMapper::handle(const SDL_Event& ev, engine::Input& input) {
+bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string* connected) {
+  if (pad_.handle(ev, connected)) {
+    sync_pad(input);
+    return true;
+  }
   switch (ev.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -74,11 +114,11 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input) {
       if (ev.key.repeat) return true;
       auto k = key_of(sc);
       if (!k) return false;
-      if (down) input.press(*k);
-      else input.release(*k);
+      hold(*k, k_keyboard, down, input);
       return true;
     }
     case SDL_MOUSEMOTION:
+      pad_pointer_ = false;  // the pointer follows the mouse again
       if (!captured_) return false;
       input.add_axis_delta("Mouse X", float(ev.motion.xrel) * k_mouse_scale);
       input.add_axis_delta("Mouse Y", float(-ev.motion.yrel) * k_mouse_scale);
@@ -90,8 +130,8 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input) {
               : ev.button.button == SDL_BUTTON_MIDDLE ? Key::Mouse2
                                                       : Key::None;
       if (k == Key::None) return false;
-      if (ev.type == SDL_MOUSEBUTTONDOWN) input.press(k);
-      else input.release(k);
+      if (ev.type == SDL_MOUSEBUTTONDOWN) pad_pointer_ = false;
+      hold(k, k_keyboard, ev.type == SDL_MOUSEBUTTONDOWN, input);
       return true;
     }
     default: return false;
@@ -102,7 +142,7 @@ void InputMapper::update_pointer(SDL_Window* window, engine::Input& input) {
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window, &ww, &wh);
   SDL_GL_GetDrawableSize(window, &dw, &dh);
-  if (captured_ || ww <= 0 || wh <= 0) {
+  if (pointer_at_centre() || ww <= 0 || wh <= 0) {
     input.set_pointer_position({float(dw) * 0.5f, float(dh) * 0.5f});
     return;
   }

@@ -5,10 +5,19 @@
 // left button is the primary pointer (through the screen centre while
 // captured, through the cursor while free), Shift, Space, Ctrl, Esc and the
 // letters and digits are their own keys. Tab frees (or captures) the cursor.
+// Game controllers join in through GamepadMapper: the left stick adds to
+// "Horizontal" and "Vertical", the right stick turns "Mouse X" and "Mouse Y"
+// as a mouse moved at k_stick_look_pixels a second would, and the buttons
+// hold their keys. A key held by the keyboard and a pad at once is let go
+// when the last of them lets go.
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 
+#include "app/desktop/GamepadMapper.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -21,24 +30,49 @@ class InputMapper {
  public:
   // Mouse-look sensitivity: axis units per pixel of motion.
   static constexpr float k_mouse_scale = 0.05f;
+  // The right stick at full tilt looks as fast as the mouse moved this many
+  // pixels a second, so the game's look sensitivity applies to both alike.
+  static constexpr float k_stick_look_pixels = 900.f;
 
   // Feeds one SDL event into the input layer. Returns true when it was used.
-  bool handle(const SDL_Event& ev, engine::Input& input);
+  // `connected` (when given) receives the name of a game controller that was
+  // just plugged in.
+  bool handle(const SDL_Event& ev, engine::Input& input, std::string* connected = nullptr);
+  // Once a frame, before the input is sampled: the right stick's look for the
+  // time since the last call (`now` in seconds; a stall counts as 0.1 s).
+  void tick(double now, engine::Input& input);
   // Writes the pointer position for the next frame: the screen centre while
-  // captured, otherwise the cursor (drawable pixels, bottom-left origin).
+  // captured or after a pad's use button, otherwise the cursor (drawable
+  // pixels, bottom-left origin).
   void update_pointer(SDL_Window* window, engine::Input& input);
+  // Whether the pointer goes through the screen centre.
+  bool pointer_at_centre() const { return captured_ || pad_pointer_; }
 
   bool captured() const { return captured_; }
   void set_captured(SDL_Window* window, bool on);
   // Releases everything (focus lost).
   void release_all(engine::Input& input);
+  // Closes the game controllers (before SDL's controller support stops).
+  void close_gamepads() { pad_.close_all(); }
+  const GamepadMapper& gamepads() const { return pad_; }
 
   static std::optional<engine::Key> key_of(SDL_Scancode sc);
 
  private:
+  enum Source : std::uint8_t { k_keyboard = 1, k_pad = 2 };
   void update_axes(engine::Input& input);
+  // Holds or lets go of `k` for one source; the layer sees the first hold
+  // and the last release.
+  void hold(engine::Key k, Source s, bool down, engine::Input& input);
+  // Brings the layer's keys and axes up to the pads' state.
+  void sync_pad(engine::Input& input);
+
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   bool captured_ = false;
+  bool pad_pointer_ = false;
+  GamepadMapper pad_;
+  std::array<std::uint8_t, engine::k_key_count> holders_{};
+  double last_tick_ = -1;
 };
 
 }  // namespace app::desktop

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -169,7 +170,11 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
         float r = js->radius > 0 ? js->radius * s : w * 0.5f;
         ImVec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
         dl->AddCircle(c, r, col({1, 1, 1, 0.5f}, a), 48, 2.5f);
-        engine::Vec2 v = js->value();
+        // Held, the knob follows the press; otherwise it shows what drives
+        // its axes now (the keys or a game controller's left stick).
+        engine::Vec2 v = js->held() ? js->value()
+                                    : engine::Vec2{e.input().axis(js->horizontal_axis), e.input().axis(js->vertical_axis)};
+        if (float len = v.length(); len > 1) v = v * (1.f / len);
         dl->AddCircleFilled({c.x + v.x * r, c.y - v.y * r}, r * 0.35f,
                             col({1, 1, 1, js->held() ? 0.7f : 0.4f}, a), 32);
       } else if (auto* sb = dynamic_cast<const engine::ScreenButton*>(sel)) {
