@@ -3,31 +3,17 @@
 // as the entries it holds validly, never crash or hang.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
+#include "fuzz/fuzz_folder.h"
 #include "platform/notify/NotificationService.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/savefile/SaveFileLibrary.h"
 
-namespace {
-const std::filesystem::path& folder() {
-  static const std::filesystem::path dir = [] {
-    char pattern[] = "/tmp/nightshift-store-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (!made) std::abort();
-    return std::filesystem::path(made);
-  }();
-  return dir;
-}
-void quiet(std::string_view) {}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path file = folder() / "store.json";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  using fuzz::folder;
+  using fuzz::quiet;
+  const std::filesystem::path file = fuzz::write_input("store.json", data, size);
   platform::PrefsStore prefs(file, quiet);
   for (const auto& key : prefs.keys()) (void)prefs.get_string(key);
   if (auto doc = platform::SaveFileLibrary(folder(), quiet).open_read("store.json"))
