@@ -13,6 +13,7 @@
 #include "story/levels/Windows98.h"
 #include "story/levels/WhyIsThereBlood.h"
 #include "story/levels/computerRoomSystem.h"
+#include "story/levels/exitingTheWearhouse.h"
 
 namespace story {
 
@@ -21,6 +22,7 @@ void register_warehouses(engine::Registry& registry) {
   NS_REGISTER(registry, DoorTrigger);
   NS_REGISTER(registry, ValetDoor);
   NS_REGISTER(registry, ExitWarehouse);
+  NS_REGISTER(registry, exitingTheWearhouse);
   NS_REGISTER(registry, computerRoomSystem);
   NS_REGISTER(registry, Windows98);
   NS_REGISTER(registry, FlashingAlarm);

@@ -23,7 +23,7 @@ bool Input::any_key() const {
 
 bool Input::any_key_other_than(Key k) const {
   for (std::size_t i = 0; i < keys_.size(); ++i)
-    if (keys_[i].held && i != idx(k)) return true;
+    if ((keys_[i].held || keys_[i].pressed) && i != idx(k)) return true;
   return false;
 }
 

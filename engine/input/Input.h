@@ -31,7 +31,8 @@ class Input {
   bool key_released(Key k) const { return keys_[idx(k)].released; }
   bool any_key() const;
   bool any_key_pressed() const;
-  // Any key held but `k` (the primary pointer, say, which is also a key).
+  // Any key but `k` (the primary pointer, say, which is also a key) down
+  // this frame: held, or pressed and let go within the frame.
   bool any_key_other_than(Key k) const;
   // The primary pointer (mouse button 0 or the first touch).
   bool pointer_pressed() const { return key_pressed(Key::Mouse0); }

@@ -2,6 +2,7 @@
 // The story test run with what the warehouse tests add: an ad simulator that
 // fills every request at once, a start through the splash (which makes the
 // ad front), key taps, moving the player by its tag, and the ad counts.
+#include <cmath>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -38,6 +39,12 @@ class StoryRun : public story_test::StoryRun {
 
 // The pieces most fixtures share: a player capsule standing away from
 // everything, the subtitle box with both speakers' lines, and a use hint.
+// The angle `deg` brought into -180..180, to compare Euler angles.
+inline float wrap180(float deg) {
+  deg = std::fmod(deg + 180.0f, 360.0f);
+  return (deg < 0 ? deg + 360.0f : deg) - 180.0f;
+}
+
 inline const char* kPlayerAndSubtitle = R"(
   - name: Player
     tag: Player
@@ -45,6 +52,7 @@ inline const char* kPlayerAndSubtitle = R"(
     components: [{collider: {capsule: [0.4, 1.8]}}]
   - name: Hint
   - name: Subtitle
+    active: false
     children:
       - name: PlayerLine
         components: [{text: {text: ""}}]
