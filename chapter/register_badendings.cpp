@@ -10,10 +10,10 @@
 namespace chapter {
 
 void register_badendings(engine::Registry& registry) {
-  NS_REGISTER(registry, chapter1grandpa1);
-  NS_REGISTER(registry, chapter1grandpa1grandpa);
-  NS_REGISTER(registry, chapter1granny1);
-  NS_REGISTER(registry, chapter1granny1granny);
+  registry.add<chapter1grandpa1>();
+  registry.add<chapter1grandpa1grandpa>();
+  registry.add<chapter1granny1>();
+  registry.add<chapter1granny1granny>();
 }
 
 }  // namespace chapter

@@ -13,16 +13,16 @@
 namespace chapter {
 
 void register_breakables(engine::Registry& registry) {
-  NS_REGISTER(registry, WallBreak);
-  NS_REGISTER(registry, ActionBox);
-  NS_REGISTER(registry, ActionBochka);
-  NS_REGISTER(registry, screwObject);
-  NS_REGISTER(registry, screwObject2);
-  NS_REGISTER(registry, screwObject3);
-  NS_REGISTER(registry, screwObject4);
-  NS_REGISTER(registry, ActionWood);
-  NS_REGISTER(registry, warbench);
-  NS_REGISTER(registry, Ventilyaciya);
+  registry.add<WallBreak>();
+  registry.add<ActionBox>();
+  registry.add<ActionBochka>();
+  registry.add<screwObject>();
+  registry.add<screwObject2>();
+  registry.add<screwObject3>();
+  registry.add<screwObject4>();
+  registry.add<ActionWood>();
+  registry.add<warbench>();
+  registry.add<Ventilyaciya>();
 }
 
 }  // namespace chapter

@@ -19,11 +19,11 @@ namespace chapter {
 
 void register_chapter(engine::Registry& registry) {
   // State and text.
-  NS_REGISTER(registry, VariblesGlobal);
-  NS_REGISTER(registry, VariblesGlobalText);
-  NS_REGISTER(registry, ChangeLanguage);
+  registry.add<VariblesGlobal>();
+  registry.add<VariblesGlobalText>();
+  registry.add<ChangeLanguage>();
   // Menus, flow and saving.
-  NS_REGISTER(registry, SaveLoadG);
+  registry.add<SaveLoadG>();
   register_player(registry);
   register_items(registry);
   register_hud(registry);
@@ -39,8 +39,8 @@ void register_chapter(engine::Registry& registry) {
   register_characters(registry);
 #ifdef NIGHTSHIFT_CHAPTER_AD_SCREENS
   // Consent screen and ad hook.
-  NS_REGISTER(registry, UI_policy);
-  NS_REGISTER(registry, UI_admob);
+  registry.add<UI_policy>();
+  registry.add<UI_admob>();
 #endif
 }
 

@@ -10,10 +10,10 @@
 namespace chapter {
 
 void register_characters(engine::Registry& registry) {
-  NS_REGISTER(registry, ChInfoMain);
-  NS_REGISTER(registry, ChInfoMa);
-  NS_REGISTER(registry, ChInfoPa);
-  NS_REGISTER(registry, ChInfoDog);
+  registry.add<ChInfoMain>();
+  registry.add<ChInfoMa>();
+  registry.add<ChInfoPa>();
+  registry.add<ChInfoDog>();
 }
 
 }  // namespace chapter

@@ -8,10 +8,10 @@
 namespace chapter {
 
 void register_dog(engine::Registry& registry) {
-  NS_REGISTER(registry, DogGrandpa);
-  NS_REGISTER(registry, chapter1dog1);
-  NS_REGISTER(registry, chapter1dog2);
-  NS_REGISTER(registry, chapter1dog3);
+  registry.add<DogGrandpa>();
+  registry.add<chapter1dog1>();
+  registry.add<chapter1dog2>();
+  registry.add<chapter1dog3>();
 }
 
 }  // namespace chapter

@@ -8,8 +8,8 @@
 namespace chapter {
 
 void register_enemies(engine::Registry& registry) {
-  NS_REGISTER(registry, HumanPa);
-  NS_REGISTER(registry, HumanMa);
+  registry.add<HumanPa>();
+  registry.add<HumanMa>();
 }
 
 }  // namespace chapter

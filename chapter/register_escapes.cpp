@@ -19,19 +19,19 @@
 namespace chapter {
 
 void register_escapes(engine::Registry& registry) {
-  NS_REGISTER(registry, ActionCar);
-  NS_REGISTER(registry, canoe);
-  NS_REGISTER(registry, Game2FinishMost);
-  NS_REGISTER(registry, game2MostDeathTtrigger);
-  NS_REGISTER(registry, Zone1);
-  NS_REGISTER(registry, Zone2);
-  NS_REGISTER(registry, game2PaTrigger);
-  NS_REGISTER(registry, game2PaTrigger2);
-  NS_REGISTER(registry, HelpCar);
-  NS_REGISTER(registry, HelpDiraPol);
-  NS_REGISTER(registry, HelpSafeZona);
-  NS_REGISTER(registry, HelpSafeZona2);
-  NS_REGISTER(registry, HelpShkaff);
+  registry.add<ActionCar>();
+  registry.add<canoe>();
+  registry.add<Game2FinishMost>();
+  registry.add<game2MostDeathTtrigger>();
+  registry.add<Zone1>();
+  registry.add<Zone2>();
+  registry.add<game2PaTrigger>();
+  registry.add<game2PaTrigger2>();
+  registry.add<HelpCar>();
+  registry.add<HelpDiraPol>();
+  registry.add<HelpSafeZona>();
+  registry.add<HelpSafeZona2>();
+  registry.add<HelpShkaff>();
 }
 
 }  // namespace chapter

@@ -14,14 +14,14 @@
 namespace chapter {
 
 void register_flow(engine::Registry& registry) {
-  NS_REGISTER(registry, StartUiMain);
-  NS_REGISTER(registry, pregame);
-  NS_REGISTER(registry, selectchapter);
-  NS_REGISTER(registry, GameLoad);
-  NS_REGISTER(registry, CanvasBlack);
-  NS_REGISTER(registry, FinishUi);
-  NS_REGISTER(registry, PanelLoad2);
-  NS_REGISTER(registry, RotateCharacter);
+  registry.add<StartUiMain>();
+  registry.add<pregame>();
+  registry.add<selectchapter>();
+  registry.add<GameLoad>();
+  registry.add<CanvasBlack>();
+  registry.add<FinishUi>();
+  registry.add<PanelLoad2>();
+  registry.add<RotateCharacter>();
 }
 
 }  // namespace chapter

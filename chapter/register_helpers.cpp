@@ -14,14 +14,14 @@
 namespace chapter {
 
 void register_helpers(engine::Registry& registry) {
-  NS_REGISTER(registry, Pictures);
-  NS_REGISTER(registry, FPS);
-  NS_REGISTER(registry, NoRender);
-  NS_REGISTER(registry, LightChange);
-  NS_REGISTER(registry, Destroy);
-  NS_REGISTER(registry, CameraFilm);
-  NS_REGISTER(registry, CameraFinish);
-  NS_REGISTER(registry, CameraLadderDefaultPos);
+  registry.add<Pictures>();
+  registry.add<FPS>();
+  registry.add<NoRender>();
+  registry.add<LightChange>();
+  registry.add<Destroy>();
+  registry.add<CameraFilm>();
+  registry.add<CameraFinish>();
+  registry.add<CameraLadderDefaultPos>();
 }
 
 }  // namespace chapter

@@ -18,19 +18,19 @@
 namespace chapter {
 
 void register_hud(engine::Registry& registry) {
-  NS_REGISTER(registry, PanelSetup);
-  NS_REGISTER(registry, PanelDeath);
-  NS_REGISTER(registry, PanelSafeZone);
-  NS_REGISTER(registry, PanelAchievements);
-  NS_REGISTER(registry, infoboxText);
-  NS_REGISTER(registry, IcoBankaEnergy);
-  NS_REGISTER(registry, IcoShoot);
-  NS_REGISTER(registry, IcoDown);
-  NS_REGISTER(registry, IcoCamera);
-  NS_REGISTER(registry, IcoPresent);
-  NS_REGISTER(registry, IcoDropDown);
-  NS_REGISTER(registry, IcoSetup);
-  NS_REGISTER(registry, ShowMe);
+  registry.add<PanelSetup>();
+  registry.add<PanelDeath>();
+  registry.add<PanelSafeZone>();
+  registry.add<PanelAchievements>();
+  registry.add<infoboxText>();
+  registry.add<IcoBankaEnergy>();
+  registry.add<IcoShoot>();
+  registry.add<IcoDown>();
+  registry.add<IcoCamera>();
+  registry.add<IcoPresent>();
+  registry.add<IcoDropDown>();
+  registry.add<IcoSetup>();
+  registry.add<ShowMe>();
 }
 
 }  // namespace chapter

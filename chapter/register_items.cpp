@@ -38,38 +38,38 @@
 namespace chapter {
 
 void register_items(engine::Registry& registry) {
-  NS_REGISTER(registry, Axe);
-  NS_REGISTER(registry, Crowbar);
-  NS_REGISTER(registry, Knife);
-  NS_REGISTER(registry, Kusachki);
-  NS_REGISTER(registry, Molotok);
-  NS_REGISTER(registry, Saw);
-  NS_REGISTER(registry, Screwdriver);
-  NS_REGISTER(registry, wrench01);
-  NS_REGISTER(registry, canoePaddle);
-  NS_REGISTER(registry, KeyDark);
-  NS_REGISTER(registry, KeyGreen);
-  NS_REGISTER(registry, KeyRed);
-  NS_REGISTER(registry, keycar);
-  NS_REGISTER(registry, tabcode);
-  NS_REGISTER(registry, wheel1);
-  NS_REGISTER(registry, wheel2);
-  NS_REGISTER(registry, jerrycan);
-  NS_REGISTER(registry, map);
-  NS_REGISTER(registry, meat);
-  NS_REGISTER(registry, WoodGM);
-  NS_REGISTER(registry, Pistol);
-  NS_REGISTER(registry, Battery);
-  NS_REGISTER(registry, BankaEnergy);
-  NS_REGISTER(registry, PartPistol);
-  NS_REGISTER(registry, Gvozi);
-  NS_REGISTER(registry, Wood);
-  NS_REGISTER(registry, ladderBroken);
-  NS_REGISTER(registry, ladder);
-  NS_REGISTER(registry, meatbig);
-  NS_REGISTER(registry, RadioAchiv);
-  NS_REGISTER(registry, RedCabel);
-  NS_REGISTER(registry, trigger);
+  registry.add<Axe>();
+  registry.add<Crowbar>();
+  registry.add<Knife>();
+  registry.add<Kusachki>();
+  registry.add<Molotok>();
+  registry.add<Saw>();
+  registry.add<Screwdriver>();
+  registry.add<wrench01>();
+  registry.add<canoePaddle>();
+  registry.add<KeyDark>();
+  registry.add<KeyGreen>();
+  registry.add<KeyRed>();
+  registry.add<keycar>();
+  registry.add<tabcode>();
+  registry.add<wheel1>();
+  registry.add<wheel2>();
+  registry.add<jerrycan>();
+  registry.add<map>();
+  registry.add<meat>();
+  registry.add<WoodGM>();
+  registry.add<Pistol>();
+  registry.add<Battery>();
+  registry.add<BankaEnergy>();
+  registry.add<PartPistol>();
+  registry.add<Gvozi>();
+  registry.add<Wood>();
+  registry.add<ladderBroken>();
+  registry.add<ladder>();
+  registry.add<meatbig>();
+  registry.add<RadioAchiv>();
+  registry.add<RedCabel>();
+  registry.add<trigger>();
 }
 
 }  // namespace chapter

@@ -14,14 +14,14 @@
 namespace chapter {
 
 void register_locks(engine::Registry& registry) {
-  NS_REGISTER(registry, Door);
-  NS_REGISTER(registry, DoorGame2);
-  NS_REGISTER(registry, DoorCode);
-  NS_REGISTER(registry, DoorSafe);
-  NS_REGISTER(registry, DoorReshetka);
-  NS_REGISTER(registry, DoorV2);
-  NS_REGISTER(registry, DoorPistol);
-  NS_REGISTER(registry, CODE);
+  registry.add<Door>();
+  registry.add<DoorGame2>();
+  registry.add<DoorCode>();
+  registry.add<DoorSafe>();
+  registry.add<DoorReshetka>();
+  registry.add<DoorV2>();
+  registry.add<DoorPistol>();
+  registry.add<CODE>();
 }
 
 }  // namespace chapter

@@ -10,11 +10,11 @@
 namespace chapter {
 
 void register_player(engine::Registry& registry) {
-  NS_REGISTER(registry, MeHuman);
-  NS_REGISTER(registry, CameraHide);
-  NS_REGISTER(registry, FixedTouchField);
-  NS_REGISTER(registry, FixedButton);
-  NS_REGISTER(registry, PlayerMover);
+  registry.add<MeHuman>();
+  registry.add<CameraHide>();
+  registry.add<FixedTouchField>();
+  registry.add<FixedButton>();
+  registry.add<PlayerMover>();
 }
 
 }  // namespace chapter

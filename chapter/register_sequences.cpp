@@ -13,13 +13,13 @@
 namespace chapter {
 
 void register_sequences(engine::Registry& registry) {
-  NS_REGISTER(registry, PromoStart);
-  NS_REGISTER(registry, PromoGame2);
-  NS_REGISTER(registry, Game2Canoe);
-  NS_REGISTER(registry, game2WalkFinish);
-  NS_REGISTER(registry, game2FinishTaxi);
-  NS_REGISTER(registry, bmwx5);
-  NS_REGISTER(registry, Game2FinishPromo);
+  registry.add<PromoStart>();
+  registry.add<PromoGame2>();
+  registry.add<Game2Canoe>();
+  registry.add<game2WalkFinish>();
+  registry.add<game2FinishTaxi>();
+  registry.add<bmwx5>();
+  registry.add<Game2FinishPromo>();
 }
 
 }  // namespace chapter

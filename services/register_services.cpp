@@ -34,13 +34,13 @@ void ensure_ad_front(engine::Engine& engine) {
 }  // namespace
 
 void register_services(engine::Registry& registry) {
-  NS_REGISTER(registry, AdController);
-  NS_REGISTER(registry, AdDataRotator);
-  NS_REGISTER(registry, AdManager);
-  NS_REGISTER(registry, SettingsManager);
-  NS_REGISTER(registry, androidnotifi);
-  NS_REGISTER(registry, notificationcontroller);
-  NS_REGISTER(registry, NotificationCont);
+  registry.add<AdController>();
+  registry.add<AdDataRotator>();
+  registry.add<AdManager>();
+  registry.add<SettingsManager>();
+  registry.add<androidnotifi>();
+  registry.add<notificationcontroller>();
+  registry.add<NotificationCont>();
 }
 
 void keep_storage(engine::Engine& engine, engine::ScriptContext& script) {

@@ -9,9 +9,9 @@
 namespace story {
 
 void register_burger(engine::Registry& registry) {
-  NS_REGISTER(registry, PattyPickUp);
-  NS_REGISTER(registry, KitchenTableGaz);
-  NS_REGISTER(registry, TablePickUpBread);
+  registry.add<PattyPickUp>();
+  registry.add<KitchenTableGaz>();
+  registry.add<TablePickUpBread>();
 }
 
 }  // namespace story

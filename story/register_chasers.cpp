@@ -13,13 +13,13 @@
 namespace story {
 
 void register_chasers(engine::Registry& registry) {
-  NS_REGISTER(registry, enemy);
-  NS_REGISTER(registry, TriggerForStartChase);
-  NS_REGISTER(registry, JumpscareManager);
-  NS_REGISTER(registry, playDeathSound);
-  NS_REGISTER(registry, EndDeathAnimationManager);
-  NS_REGISTER(registry, TriggerNibbet);
-  NS_REGISTER(registry, NibbetFolowPlayerManager);
+  registry.add<enemy>();
+  registry.add<TriggerForStartChase>();
+  registry.add<JumpscareManager>();
+  registry.add<playDeathSound>();
+  registry.add<EndDeathAnimationManager>();
+  registry.add<TriggerNibbet>();
+  registry.add<NibbetFolowPlayerManager>();
 }
 
 }  // namespace story

@@ -9,9 +9,9 @@
 namespace story {
 
 void register_cutscenes(engine::Registry& registry) {
-  NS_REGISTER(registry, AnimationManager);
-  NS_REGISTER(registry, GrumbaldAnimationManager);
-  NS_REGISTER(registry, GrumbaldAnimationManager2);
+  registry.add<AnimationManager>();
+  registry.add<GrumbaldAnimationManager>();
+  registry.add<GrumbaldAnimationManager2>();
 }
 
 }  // namespace story

@@ -10,10 +10,10 @@
 namespace story {
 
 void register_doors(engine::Registry& registry) {
-  NS_REGISTER(registry, SmartDoor);
-  NS_REGISTER(registry, DoorOptTrigger);
-  NS_REGISTER(registry, SmartOpz);
-  NS_REGISTER(registry, SmartOpz2);
+  registry.add<SmartDoor>();
+  registry.add<DoorOptTrigger>();
+  registry.add<SmartOpz>();
+  registry.add<SmartOpz2>();
 }
 
 }  // namespace story

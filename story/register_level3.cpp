@@ -8,8 +8,8 @@
 namespace story {
 
 void register_level3(engine::Registry& registry) {
-  NS_REGISTER(registry, TableColliderLevel3);
-  NS_REGISTER(registry, SitDownTriggerLevel3);
+  registry.add<TableColliderLevel3>();
+  registry.add<SitDownTriggerLevel3>();
 }
 
 }  // namespace story

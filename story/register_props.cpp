@@ -22,22 +22,22 @@
 namespace story {
 
 void register_props(engine::Registry& registry) {
-  NS_REGISTER(registry, Trigger);
-  NS_REGISTER(registry, BoxTrigger);
-  NS_REGISTER(registry, FishWhentSleep);
-  NS_REGISTER(registry, FishCollider);
-  NS_REGISTER(registry, InkleyTriggerLook);
-  NS_REGISTER(registry, KitchenOptimization);
-  NS_REGISTER(registry, TargetManegment);
-  NS_REGISTER(registry, wakeUpManager);
-  NS_REGISTER(registry, HelpPlayerToSprint);
-  NS_REGISTER(registry, FizzJumpManager);
-  NS_REGISTER(registry, CameraLookAround);
-  NS_REGISTER(registry, flashLight);
-  NS_REGISTER(registry, StepFootClawdorWalking);
-  NS_REGISTER(registry, SmashSoundWithAnimation);
-  NS_REGISTER(registry, Button3D);
-  NS_REGISTER(registry, PickUpTool);
+  registry.add<Trigger>();
+  registry.add<BoxTrigger>();
+  registry.add<FishWhentSleep>();
+  registry.add<FishCollider>();
+  registry.add<InkleyTriggerLook>();
+  registry.add<KitchenOptimization>();
+  registry.add<TargetManegment>();
+  registry.add<wakeUpManager>();
+  registry.add<HelpPlayerToSprint>();
+  registry.add<FizzJumpManager>();
+  registry.add<CameraLookAround>();
+  registry.add<flashLight>();
+  registry.add<StepFootClawdorWalking>();
+  registry.add<SmashSoundWithAnimation>();
+  registry.add<Button3D>();
+  registry.add<PickUpTool>();
 }
 
 }  // namespace story

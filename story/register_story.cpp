@@ -29,25 +29,25 @@ void register_story(engine::Registry& registry) {
   // Player and interaction. Interactable is abstract: it is registered so
   // that derived classes take over its fields with d.base<Interactable>(),
   // and scenes cannot place it themselves (it has no way to be made).
-  NS_REGISTER(registry, FirstPersonController);
-  NS_REGISTER(registry, Interactable);
-  NS_REGISTER(registry, DialogInteractable);
-  NS_REGISTER(registry, PlayerInteraction);
+  registry.add<FirstPersonController>();
+  registry.add<Interactable>();
+  registry.add<DialogInteractable>();
+  registry.add<PlayerInteraction>();
 
   // Story flow, menus and the first restaurant level.
-  NS_REGISTER(registry, BubbleParticles);
-  NS_REGISTER(registry, BubbleManager);
-  NS_REGISTER(registry, StartFinish);
-  NS_REGISTER(registry, MainMenuUiControler);
-  NS_REGISTER(registry, StartText_PressSPACEtoC);
-  NS_REGISTER(registry, EndTrigger);
-  NS_REGISTER(registry, GoLastGame);
-  NS_REGISTER(registry, latGameManager);
-  NS_REGISTER(registry, StartFadeOutScreenAndDestroy);
-  NS_REGISTER(registry, Fps);
-  NS_REGISTER(registry, PauseManager);
-  NS_REGISTER(registry, TableCollider);
-  NS_REGISTER(registry, SitDownTrigger);
+  registry.add<BubbleParticles>();
+  registry.add<BubbleManager>();
+  registry.add<StartFinish>();
+  registry.add<MainMenuUiControler>();
+  registry.add<StartText_PressSPACEtoC>();
+  registry.add<EndTrigger>();
+  registry.add<GoLastGame>();
+  registry.add<latGameManager>();
+  registry.add<StartFadeOutScreenAndDestroy>();
+  registry.add<Fps>();
+  registry.add<PauseManager>();
+  registry.add<TableCollider>();
+  registry.add<SitDownTrigger>();
 
   register_props(registry);
   register_chasers(registry);

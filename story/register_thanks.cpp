@@ -12,12 +12,12 @@
 namespace story {
 
 void register_thanks(engine::Registry& registry) {
-  NS_REGISTER(registry, Thankyou);
-  NS_REGISTER(registry, checkIfEverythingIsDone);
-  NS_REGISTER(registry, Collider1);
-  NS_REGISTER(registry, Collider2CheckIfAllDone);
-  NS_REGISTER(registry, collider3ExitingDoor);
-  NS_REGISTER(registry, ColliderSaySomething);
+  registry.add<Thankyou>();
+  registry.add<checkIfEverythingIsDone>();
+  registry.add<Collider1>();
+  registry.add<Collider2CheckIfAllDone>();
+  registry.add<collider3ExitingDoor>();
+  registry.add<ColliderSaySomething>();
 }
 
 }  // namespace story

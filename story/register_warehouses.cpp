@@ -18,18 +18,18 @@
 namespace story {
 
 void register_warehouses(engine::Registry& registry) {
-  NS_REGISTER(registry, KeyPad);
-  NS_REGISTER(registry, DoorTrigger);
-  NS_REGISTER(registry, ValetDoor);
-  NS_REGISTER(registry, ExitWarehouse);
-  NS_REGISTER(registry, exitingTheWearhouse);
-  NS_REGISTER(registry, computerRoomSystem);
-  NS_REGISTER(registry, Windows98);
-  NS_REGISTER(registry, FlashingAlarm);
-  NS_REGISTER(registry, BloodOnDoor);
-  NS_REGISTER(registry, TriggerDoorManBreathing);
-  NS_REGISTER(registry, WhyIsThereBlood);
-  NS_REGISTER(registry, PlayerWantToExit);
+  registry.add<KeyPad>();
+  registry.add<DoorTrigger>();
+  registry.add<ValetDoor>();
+  registry.add<ExitWarehouse>();
+  registry.add<exitingTheWearhouse>();
+  registry.add<computerRoomSystem>();
+  registry.add<Windows98>();
+  registry.add<FlashingAlarm>();
+  registry.add<BloodOnDoor>();
+  registry.add<TriggerDoorManBreathing>();
+  registry.add<WhyIsThereBlood>();
+  registry.add<PlayerWantToExit>();
 }
 
 }  // namespace story

@@ -37,6 +37,18 @@ namespace engine {
 class SceneObject;
 class Registry;
 
+// The unqualified name of a class as the compiler spells it
+// ("FirstPersonController", "Collider" for engine::Collider), so that a
+// class is registered under its own name without writing the name again.
+template <class T>
+constexpr std::string_view type_name() {
+  std::string_view p = __PRETTY_FUNCTION__;  // "... [with T = Name; ...]" (GCC), "... [T = Name]" (Clang)
+  const std::size_t from = p.find("T = ") + 4;
+  std::string_view name = p.substr(from, p.find_first_of(";]", from) - from);
+  if (const std::size_t colons = name.rfind("::"); colons != std::string_view::npos) name.remove_prefix(colons + 2);
+  return name;
+}
+
 enum class FieldKind : std::uint8_t {
   Bool, Int, Float, String, Vec2, Vec3, Color, Quat, Key, LayerMask, Object, Component, List, Map
 };
@@ -458,7 +470,12 @@ class Registry {
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;
 
-  // Registers T under `name` by calling T::describe.
+  // Registers T under its own class name by calling T::describe.
+  template <class T>
+  ClassInfo& add() {
+    return add<T>(std::string(type_name<T>()));
+  }
+  // Registers T under `name` (a name that differs from the class's own).
   template <class T>
   ClassInfo& add(std::string name) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
@@ -572,12 +589,12 @@ Describe<T>& Describe<T>::base() {
 //      .NS_RECORD(Broken);
 //   }
 //
-// NS_RECORD takes the record's initialiser as its default.
+// NS_RECORD takes the record's initialiser as its default. A class is
+// registered under its own name with `registry.add<Class>()`.
 #define NS_MEMBER_OF_D(member) &std::remove_reference_t<decltype(d)>::type::member
 #define NS_FIELD(member) field(#member, NS_MEMBER_OF_D(member))
 #define NS_STATE(member) state(#member, NS_MEMBER_OF_D(member))
 #define NS_OP(member) op(#member, NS_MEMBER_OF_D(member))
 #define NS_STATIC_OP(member) static_op(#member, NS_MEMBER_OF_D(member))
 #define NS_RECORD(member) record_init<NS_MEMBER_OF_D(member)>(#member)
-// Registers a class under its own name.
-#define NS_REGISTER(registry, Class) (registry).add<Class>(#Class)
+

@@ -11,10 +11,10 @@
 namespace engine {
 
 void register_physics_module(Registry& registry) {
-  NS_REGISTER(registry, Collider);
-  NS_REGISTER(registry, RigidBody);
-  NS_REGISTER(registry, CharacterMover);
-  NS_REGISTER(registry, Camera);
+  registry.add<Collider>();
+  registry.add<RigidBody>();
+  registry.add<CharacterMover>();
+  registry.add<Camera>();
 }
 
 void install_physics_module(Engine& engine) {

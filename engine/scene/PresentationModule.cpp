@@ -40,28 +40,28 @@
 namespace engine {
 
 void register_presentation_module(Registry& r) {
-  NS_REGISTER(r, Animator);
-  NS_REGISTER(r, AudioSource);
-  NS_REGISTER(r, Renderer);
-  NS_REGISTER(r, Shape);
-  NS_REGISTER(r, Light);
-  NS_REGISTER(r, ParticleEffect);
-  NS_REGISTER(r, Outline);
-  NS_REGISTER(r, AimConstraint);
-  NS_REGISTER(r, PostProcessVolume);
-  NS_REGISTER(r, PostProcessLayer);
-  NS_REGISTER(r, Canvas);
-  NS_REGISTER(r, RectPlacement);
-  NS_REGISTER(r, PanelGroup);
-  NS_REGISTER(r, Text);
-  NS_REGISTER(r, Image);
-  NS_REGISTER(r, Button);
-  NS_REGISTER(r, Slider);
-  NS_REGISTER(r, Toggle);
-  NS_REGISTER(r, Dropdown);
-  NS_REGISTER(r, Joystick);
-  NS_REGISTER(r, ScreenButton);
-  NS_REGISTER(r, TextMesh);
+  r.add<Animator>();
+  r.add<AudioSource>();
+  r.add<Renderer>();
+  r.add<Shape>();
+  r.add<Light>();
+  r.add<ParticleEffect>();
+  r.add<Outline>();
+  r.add<AimConstraint>();
+  r.add<PostProcessVolume>();
+  r.add<PostProcessLayer>();
+  r.add<Canvas>();
+  r.add<RectPlacement>();
+  r.add<PanelGroup>();
+  r.add<Text>();
+  r.add<Image>();
+  r.add<Button>();
+  r.add<Slider>();
+  r.add<Toggle>();
+  r.add<Dropdown>();
+  r.add<Joystick>();
+  r.add<ScreenButton>();
+  r.add<TextMesh>();
 }
 
 void install_presentation_module(Engine& engine) {

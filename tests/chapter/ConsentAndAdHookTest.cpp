@@ -84,7 +84,7 @@ class ConsentTest : public ::testing::Test {
   ConsentTest()
       : app([](engine::Registry& r) {
           services::register_services(r);
-          NS_REGISTER(r, AdRequester);
+          r.add<AdRequester>();
         }) {}
 
   void SetUp() override {

@@ -14,10 +14,10 @@ void Recorder::describe(engine::Describe<Recorder>& d) {
 }
 
 TestWorld::TestWorld() {
-  NS_REGISTER(registry, Recorder);
-  NS_REGISTER(registry, Early);
-  NS_REGISTER(registry, Sequencer);
-  NS_REGISTER(registry, Needy);
+  registry.add<Recorder>();
+  registry.add<Early>();
+  registry.add<Sequencer>();
+  registry.add<Needy>();
 }
 
 void TestWorld::scene(const std::string& yaml) {

@@ -17,7 +17,7 @@ std::string scene_lines() {
 
 TEST(WorkedExample, TheLampOfTheArchitecturePageBlinksItsBulb) {
   TestWorld w;
-  NS_REGISTER(w.registry, Lamp);
+  w.registry.add<Lamp>();
   std::string objects = scene_lines();
   ASSERT_FALSE(objects.empty());
   // The page's object list, indented under a scene of its own.

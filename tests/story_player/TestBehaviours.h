@@ -35,8 +35,8 @@ class TestDoor : public engine::Behaviour, public IInteractable {
 };
 
 inline void register_test_behaviours(engine::Registry& r) {
-  NS_REGISTER(r, RecordingInteractable);
-  NS_REGISTER(r, TestDoor);
+  r.add<RecordingInteractable>();
+  r.add<TestDoor>();
 }
 
 }  // namespace story_test
