@@ -1,5 +1,5 @@
-// The warehouse exit (patty or not), and the computer room's computer and
-// desktop.
+// The warehouse exit (patty or not), the chained exit and its volume, and
+// the computer room's computer and desktop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,9 @@
 #include "story/levels/PattyPickUp.h"
 #include "story/levels/SmartDoor.h"
 #include "story/levels/Windows98.h"
+#include "story/levels/collider3ExitingDoor.h"
 #include "story/levels/computerRoomSystem.h"
+#include "story/levels/exitingTheWearhouse.h"
 #include "story/player/FirstPersonController.h"
 #include "tests/story_warehouses/WarehouseRun.h"
 
@@ -112,6 +114,71 @@ const std::string kComputerFixture = std::string("scene: ComputerFixture\nobject
                  windowsUI: Screen/Desktop, ErrorUI: Screen/ErrorBox, ClickSound: Click}
 )";
 }  // namespace
+
+namespace {
+// The chained exit and its volume, with a crate to push through the volume.
+const std::string kChainedExitFixture = std::string("scene: ChainedExitFixture\nobjects:") + kPlayerAndSubtitle + R"(
+  - name: ExitVolume
+    components:
+      - collider: {box: [2, 2, 2], trigger: true}
+      - behaviour: collider3ExitingDoor
+        fields: {_SmartDoor: Exit, E_UI: Hint}
+  - name: Exit
+    position: [0, 0, 3]
+    components:
+      - audio: {clip: doorLocked, length: 0.3}
+      - behaviour: exitingTheWearhouse
+        fields: {Text01: "Chained shut.", E: Hint, PlayerTextGB: Subtitle/PlayerLine, OtherTextGB: Subtitle/InkyLine,
+                 PlayerText: Subtitle/PlayerLine, Subtitle: Subtitle, LockedDoorSound: Exit, _Collider1: ExitVolume}
+  - name: Crate
+    position: [0, 1, 20]
+    components: [{collider: {box: [0.5, 0.5, 0.5]}}]
+)";
+}  // namespace
+
+TEST(ChainedExit, TheVolumeLetsTheLineShowOnceAVisitAndAnythingLeavingReArmsIt) {
+  StoryRun run(kChainedExitFixture);
+  run.start("ChainedExitFixture");
+  auto& volume = *run.obj("ExitVolume").get<collider3ExitingDoor>();
+  auto& exit = *run.obj("Exit").get<exitingTheWearhouse>();
+  EXPECT_FALSE(run.active("Hint"));  // hidden on the first frame
+  // A use away from the exit does nothing.
+  run.use();
+  EXPECT_FALSE(run.active("Subtitle"));
+  // The player steps in: the hint, and the use shows the line.
+  run.put_player({0, 1, 0});
+  EXPECT_TRUE(volume.IsInside);
+  EXPECT_TRUE(run.active("Hint"));
+  run.use();
+  EXPECT_TRUE(run.active("Subtitle"));
+  EXPECT_EQ(run.obj("Subtitle/PlayerLine").get<engine::Text>()->text, "Chained shut.");
+  EXPECT_FALSE(run.active("Hint"));
+  EXPECT_TRUE(exit.IsDone);
+  run.run_for(0.5);
+  run.use();
+  EXPECT_FALSE(run.active("Subtitle"));
+  EXPECT_EQ(FirstPersonController::SpeedM, 1);
+  // Dismissing the line cleared the volume's IsInside: still standing there,
+  // further uses do nothing.
+  EXPECT_FALSE(volume.IsInside);
+  run.run_for(0.5);
+  run.use();
+  EXPECT_FALSE(run.active("Subtitle"));
+  // Anything leaving the volume (here a crate pushed through, no tag test)
+  // re-arms the exit and hides the hint; the player coming back sees the line again.
+  run.obj("Crate").set_position({0.75f, 1, 0.75f});
+  run.step(2);
+  EXPECT_FALSE(volume.IsInside);  // only the player counts as coming in
+  run.obj("Crate").set_position({0, 1, 20});
+  run.step(2);
+  EXPECT_FALSE(exit.IsDone);
+  EXPECT_FALSE(run.active("Hint"));
+  run.put_player({-20, 1, 0});
+  run.put_player({0, 1, 0});
+  EXPECT_TRUE(run.active("Hint"));
+  run.use();
+  EXPECT_TRUE(run.active("Subtitle"));
+}
 
 TEST(ComputerRoom, PromptWhileAtTheDeskAndOneUseOpensTheScreen) {
   StoryRun run(kComputerFixture);
