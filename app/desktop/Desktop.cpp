@@ -198,6 +198,9 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
   bool open = true;
   FrameStats stats;
   auto frame_start = Clock::now();
+  // The script's clock against the wall clock: `behind` is how far the
+  // pictures lag the script's pace, `unshown` how long none was shown.
+  double behind = 0, unshown = 0;
   engine::ScriptRunnerOptions o = script_options(project);
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
@@ -205,6 +208,7 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
     // positions mean the same; the window shows it scaled to fit.
     win->attach(e, false, true);
     frame_start = Clock::now();
+    behind = unshown = 0;
   };
   o.on_frame = [&](engine::Engine& e) {
     if (!open) return;  // closed: the script runs on to its end headless
@@ -213,12 +217,25 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
       std::printf("window closed; the script runs on without it\n");
       return;
     }
-    win->present(e);
-    stats.frames++;
+    // At the script's own pace: one step of game time per frame. When
+    // drawing cannot keep up, frames are left undrawn until the pictures
+    // are back on time (but one is drawn at least every quarter second), so
+    // a long script takes its own game time to watch, not that of every
+    // frame drawn.
+    const double step = double(e.time().unscaled_delta);
+    if (behind <= step || unshown >= 0.25) {
+      win->present(e);
+      stats.frames++;
+      unshown = 0;
+    } else {
+      unshown += step;
+    }
     stats.total += seconds_since(frame_start);
-    // At the script's own pace: one step of game time per frame shown.
-    double wait = double(e.time().unscaled_delta) - seconds_since(frame_start);
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    behind += seconds_since(frame_start) - step;
+    if (behind < 0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(-behind));
+      behind = 0;
+    }
     frame_start = Clock::now();
   };
   engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), o);

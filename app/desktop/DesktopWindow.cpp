@@ -252,6 +252,8 @@ void DesktopWindow::render(engine::Engine& engine) {
   post_->begin(sw, sh);
   renderer_->draw(engine, sw, sh, post.quality.max_lights, post_->jitter(post));
   post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, fbo_, w, h);
+  // The world's depth under the UI, so that 3D texts hide behind walls.
+  post_->copy_depth(fbo_, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 
   ImGui_ImplOpenGL3_NewFrame();
@@ -261,7 +263,8 @@ void DesktopWindow::render(engine::Engine& engine) {
   io.DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
-  painter_->draw(engine, dl, w, h, renderer_->has_view() ? &renderer_->view_projection() : nullptr);
+  const WorldView world{renderer_->view_projection(), renderer_->eye()};
+  painter_->draw(engine, dl, w, h, renderer_->has_view() ? &world : nullptr);
   ImDrawList* top = ImGui::GetForegroundDrawList();
   if (mapper_.captured()) {
     float r = std::max(2.0f, float(h) / 400.0f);

@@ -307,6 +307,7 @@ void GreyboxRenderer::draw(engine::Engine& e, int width, int height, int max_lig
   projection_ = Mat4::perspective(cam->fov, aspect, near_clip, far_clip);
   view_ = Mat4::view(eye, co.rotation());
   view_projection_ = projection_ * view_;
+  eye_ = eye;
   has_view_ = true;
   gather_lights(e, eye, co.forward(), max_lights);
   // The jitter moves the image by a fraction of a pixel: clip x += jitter.x * w.

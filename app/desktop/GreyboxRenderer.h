@@ -39,6 +39,7 @@ class GreyboxRenderer {
   const Mat4& view_projection() const { return view_projection_; }
   const Mat4& projection() const { return projection_; }
   const Mat4& view() const { return view_; }
+  engine::Vec3 eye() const { return eye_; }
   bool has_view() const { return has_view_; }
   std::size_t drawn_last_frame() const { return drawn_; }
 
@@ -77,6 +78,7 @@ class GreyboxRenderer {
   float eye_light_ = 0.35f;
 
   Mat4 view_projection_, projection_, view_;
+  engine::Vec3 eye_;
   bool has_view_ = false;
   std::size_t drawn_ = 0;
 };

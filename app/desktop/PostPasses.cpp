@@ -297,6 +297,14 @@ void PostPasses::begin(int width, int height) {
   begin_timing(ScenePass);
 }
 
+void PostPasses::copy_depth(unsigned out_fbo, int out_w, int out_h) const {
+  if (!scene_fbo_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out_fbo);
+  glBlitFramebuffer(0, 0, w_, h_, 0, 0, out_w, out_h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, out_fbo);
+}
+
 engine::Vec2 PostPasses::jitter(const PostSettings& settings) const {
   if (!settings.temporal_aa || w_ <= 0 || h_ <= 0) return {0, 0};
   // Eight sub-pixel positions, in clip units (two per pixel across the screen).

@@ -76,6 +76,10 @@ class PostPasses {
   engine::Vec2 jitter(const PostSettings& settings) const;
   // Runs the passes and writes the result into `out_fbo`, `out_w` x `out_h`.
   void finish(const PostSettings& settings, const FrameCamera& camera, unsigned out_fbo, int out_w, int out_h);
+  // Copies the world's depth (the scene target of the last `begin`) into the
+  // depth buffer of `out_fbo`, `out_w` x `out_h`, for what is drawn over the
+  // world but must hide behind it.
+  void copy_depth(unsigned out_fbo, int out_w, int out_h) const;
 
   void print_times() const;
 

@@ -1,5 +1,7 @@
 #include "app/desktop/UiPainter.h"
 
+#include "app/desktop/Gl.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -218,20 +220,60 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
   for (const engine::SceneObject* ch : o.children()) draw_object(e, dl, *ch);
 }
 
-void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const Mat4& vp) {
+namespace {
+
+// A 3D text stands out of the surface it is written on by this much (in
+// metres) for the depth test: its anchor may lie inside a door or a board,
+// whose own front face must not hide it, while a wall between it and the eye
+// (at least as thick as this) still does.
+constexpr float k_text_lift = 0.15f;
+
+// Draw-list callbacks, run while ImGui's OpenGL back end renders: the glyphs
+// of one text are all drawn at that text's window depth (glDepthRange pins
+// every fragment to it) and tested against the world's depth without
+// writing to it; the last callback puts the depth state back.
+void begin_text_depth(const ImDrawList*, const ImDrawCmd* cmd) {
+  const float d = *static_cast<const float*>(cmd->UserCallbackData);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDepthRange(d, d);
+}
+
+void end_text_depth(const ImDrawList*, const ImDrawCmd*) {
+  glDepthRange(0, 1);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView& world) {
   auto* rs = e.system<engine::RenderSystem>();
   if (!rs) return;
+  const Mat4& vp = world.view_proj;
+  auto clip = [&vp](engine::Vec3 p, int row) {
+    return vp.at(row, 0) * p.x + vp.at(row, 1) * p.y + vp.at(row, 2) * p.z + vp.at(row, 3);
+  };
+  text_depths_.clear();
+  if (text_depths_.capacity() < rs->texts.items().size()) text_depths_.reserve(rs->texts.items().size());
   for (engine::TextMesh* t : rs->texts.items()) {
     if (!t || !t->active_and_enabled() || t->text.empty()) continue;
     engine::Vec3 p = t->object().position();
-    float cx = vp.at(0, 0) * p.x + vp.at(0, 1) * p.y + vp.at(0, 2) * p.z + vp.at(0, 3);
-    float cy = vp.at(1, 0) * p.x + vp.at(1, 1) * p.y + vp.at(1, 2) * p.z + vp.at(1, 3);
-    float cw = vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
+    float cx = clip(p, 0), cy = clip(p, 1), cw = clip(p, 3);
     if (cw < 0.05f) continue;  // behind the eye
     float sx = (cx / cw * 0.5f + 0.5f) * float(width_);
     float sy = (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
     float px = t->size * vp.at(1, 1) / cw * 0.5f * float(height_) * t->object().lossy_scale().y;
     if (px < 4 || px > float(height_)) continue;
+    // The depth test is made at the anchor brought k_text_lift towards the eye.
+    engine::Vec3 to_eye = world.eye - p;
+    float dist = to_eye.length();
+    engine::Vec3 lifted = dist > k_text_lift ? p + to_eye * (k_text_lift / dist) : world.eye;
+    float lw = clip(lifted, 3);
+    float depth = lw > 1e-4f ? std::clamp(clip(lifted, 2) / lw * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
+    text_depths_.push_back(depth);
+    dl->AddCallback(begin_text_depth, &text_depths_.back());
     // Dimmed with distance like the fog of the world.
     engine::Color c = t->color;
     float fade = std::exp(-cw * 0.04f);
@@ -239,13 +281,14 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const Mat4& vp)
     text_in_rect(dl, t->text.data(), t->text.data() + t->text.size(), px, c, sx - float(width_), sy - px,
                  float(width_) * 2, px * 2, "center");
   }
+  if (!text_depths_.empty()) dl->AddCallback(end_text_depth, nullptr);
 }
 
-void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, const Mat4* view_proj) {
+void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, const WorldView* world) {
   width_ = width;
   height_ = height;
   open_dropdowns_.clear();
-  if (view_proj) draw_texts_3d(e, dl, *view_proj);
+  if (world) draw_texts_3d(e, dl, *world);
   auto* ui = e.system<engine::UISystem>();
   if (ui) {
     hovered_ = ui->hovered();

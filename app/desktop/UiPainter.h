@@ -6,7 +6,9 @@
 // coloured rectangles with their sprite name; buttons, sliders, toggles,
 // dropdowns, the joystick and on-screen buttons in their current state;
 // panel-group alpha; the overlay's labels; and 3D text meshes projected from
-// the world. The pointer itself is handled by the engine's UI system, so a
+// the world, each tested against the world's depth (which the frame must
+// hold when the draw list is rendered) at its own distance, so that a wall
+// in front hides it. The pointer itself is handled by the engine's UI system, so a
 // click in the window fires exactly what a scripted press would.
 #include <vector>
 
@@ -26,13 +28,19 @@ class Dropdown;
 
 namespace app::desktop {
 
+// The world camera the 3D texts are projected with.
+struct WorldView {
+  Mat4 view_proj;
+  engine::Vec3 eye;
+};
+
 class UiPainter {
  public:
   explicit UiPainter(const UiFont& font) : font_(font) {}
 
-  // Draws onto `dl` for a screen of `width` x `height` pixels. `view_proj`
-  // is the world view (null without a camera) for the 3D texts.
-  void draw(engine::Engine& engine, ImDrawList* dl, int width, int height, const Mat4* view_proj);
+  // Draws onto `dl` for a screen of `width` x `height` pixels. `world` is
+  // the world view (null without a camera) for the 3D texts.
+  void draw(engine::Engine& engine, ImDrawList* dl, int width, int height, const WorldView* world);
 
   // Text in a rectangle (screen pixels, top-left origin), wrapped to its
   // width, aligned "left", "center" or "right", centred vertically.
@@ -41,7 +49,7 @@ class UiPainter {
 
  private:
   void draw_object(engine::Engine& e, ImDrawList* dl, const engine::SceneObject& o);
-  void draw_texts_3d(engine::Engine& e, ImDrawList* dl, const Mat4& vp);
+  void draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView& world);
   // Engine rect (bottom-left origin) to ImGui (top-left origin).
   void to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const;
 
@@ -51,6 +59,9 @@ class UiPainter {
   bool pointer_held_ = false;
   std::vector<engine::Canvas*> canvases_;
   std::vector<const engine::Dropdown*> open_dropdowns_;
+  // The window depth of each 3D text drawn this frame; the draw list's depth
+  // callbacks point into it, so it is only reserved, never grown, while drawing.
+  std::vector<float> text_depths_;
 };
 
 }  // namespace app::desktop

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "story/levels/LevelHelpers.h"
 
 namespace story {
 
@@ -9,6 +10,13 @@ void swing_towards(engine::SceneObject* pivot, float yaw, float t) {
   if (!pivot) return;
   const engine::Quat target = engine::Quat::euler(0, yaw, 0);
   pivot->set_rotation(engine::Quat::slerp(pivot->rotation(), target, engine::clamp01(t)).normalized());
+}
+
+float toggle_swing(bool& isOpen, engine::AudioSource* sound, const engine::SceneObject& door, engine::Vec3 pos) {
+  isOpen = !isOpen;
+  play(sound);
+  if (!isOpen) return 0;
+  return engine::dot(door.forward(), pos - door.position()) <= 0 ? -90.0f : 90.0f;
 }
 
 std::string_view door_description(bool locked, bool open) {

@@ -91,12 +91,7 @@ void KeyPad::on_frame() {
 
   if (!IsGrumbald) {
     if (atKeypad && in.pointer_pressed()) {
-      story::hide(InkyTextGB);
-      story::hide(E);
-      story::show(Subtitle);
-      story::show(PlayerTextGB);
-      story::set_text(PlayerText, Text01);
-      FirstPersonController::SpeedM = 0;
+      story::show_player_remark({Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}, E, Text01);
       if (IsSafeVallet && _Thankyou) {
         _Thankyou->IsDone = false;
         _Thankyou->SpeackN = 2;

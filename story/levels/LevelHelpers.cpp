@@ -16,6 +16,22 @@ void show_line(engine::Behaviour& owner, engine::Text* label, const std::string&
   owner.invoke("YouCanSkip", 0.4f);
 }
 
+void show_speaker_line(engine::Behaviour& owner, const TwoLineSubtitle& s, bool byPlayer, const std::string& text) {
+  if (byPlayer)
+    show_line(owner, s.playerText, text, s.box, s.playerLine, s.otherLine);
+  else
+    show_line(owner, s.otherText, text, s.box, s.otherLine, s.playerLine);
+}
+
+void show_player_remark(const TwoLineSubtitle& s, engine::SceneObject* hint, const std::string& text) {
+  hide(s.otherLine);
+  hide(hint);
+  show(s.box);
+  show(s.playerLine);
+  set_text(s.playerText, text);
+  FirstPersonController::SpeedM = 0;
+}
+
 void show_station_line(engine::Behaviour& owner, engine::Text* label, const std::string& text,
                        engine::SceneObject* subtitle, engine::SceneObject* line, engine::SceneObject* hint) {
   hide(hint);

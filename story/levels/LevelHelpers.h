@@ -37,6 +37,24 @@ inline void play(engine::AudioSource* source) {
 void show_line(engine::Behaviour& owner, engine::Text* label, const std::string& text, engine::SceneObject* subtitle,
                engine::SceneObject* speaker, engine::SceneObject* other);
 
+// A subtitle box with two lines: the player's and the other speaker's (the
+// cashier, the villain), each a label in its own line object.
+struct TwoLineSubtitle {
+  engine::SceneObject* box = nullptr;
+  engine::Text* playerText = nullptr;
+  engine::SceneObject* playerLine = nullptr;
+  engine::Text* otherText = nullptr;
+  engine::SceneObject* otherLine = nullptr;
+};
+
+// show_line in the player's half of the box or in the other speaker's.
+void show_speaker_line(engine::Behaviour& owner, const TwoLineSubtitle& s, bool byPlayer, const std::string& text);
+
+// The player's remark: the other speaker's line and the use hint go, the
+// box shows the player's line with `text`, and walking stops until
+// whatever closes the remark lets it go on.
+void show_player_remark(const TwoLineSubtitle& s, engine::SceneObject* hint, const std::string& text);
+
 // The kitchen stations' player line (the stove, the bread table): the use
 // hint goes, the line shows (show_line) and walking stops until it is closed.
 void show_station_line(engine::Behaviour& owner, engine::Text* label, const std::string& text,

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "services/platform/PlatformHub.h"
 #include "story/levels/BubbleParticles.h"
+#include "story/levels/LevelHelpers.h"
 
 void MainMenuUiControler::describe(engine::Describe<MainMenuUiControler>& d) {
   using M = MainMenuUiControler;
@@ -40,11 +41,7 @@ void MainMenuUiControler::describe(engine::Describe<MainMenuUiControler>& d) {
       .NS_OP(TurnOffMainMenu);
 }
 
-namespace {
-void set_active(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
+using story::set_active;
 
 void MainMenuUiControler::on_first_frame() {
   if (auto* audio = engine().system<engine::AudioSystem>()) audio->set_master_volume(1);

@@ -27,12 +27,7 @@ void OneLineTrigger::on_frame() {
       rules_.gesture == Gesture::Press ? input().pointer_pressed() : input().pointer_released();
   if (!gesture || !IsInside) return;
   if (!lineShown) {
-    hide(InkyTextGB);
-    hide(E);
-    show(Subtitle);
-    show(PlayerTextGB);
-    story::set_text(PlayerText, Text01);
-    FirstPersonController::SpeedM = 0;
+    story::show_player_remark({Subtitle, PlayerText, PlayerTextGB, nullptr, InkyTextGB}, E, Text01);
     lineShown = true;
   } else {
     hide(Subtitle);

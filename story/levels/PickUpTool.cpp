@@ -55,12 +55,7 @@ void PickUpTool::on_frame() {
     story::play(PickUpSound);
     return;
   }
-  hide(InkyTextGB);
-  hide(E);
-  show(Subtitle);
-  show(PlayerTextGB);
-  story::set_text(PlayerText, Text01);
-  FirstPersonController::SpeedM = 0;
+  story::show_player_remark({Subtitle, PlayerText, PlayerTextGB, nullptr, InkyTextGB}, E, Text01);
   hide(Tool);
   show(ToolOnPlayerHand);
   HasTool = true;

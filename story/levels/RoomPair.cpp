@@ -26,6 +26,25 @@ void hide(engine::Behaviour& manager, engine::SceneObject* area, std::string_vie
 }
 }  // namespace
 
+RoomPair room_pair(const Trigger* inRoom, const Trigger* inCorridor, const DoorOptTrigger* atRoomSide,
+                   const DoorOptTrigger* atCorridorSide, bool doorOpen, engine::SceneObject* room,
+                   engine::SceneObject* corridor) {
+  RoomPair p;
+  p.inRoom = inRoom;
+  p.inCorridor = inCorridor;
+  p.atRoomSide = atRoomSide;
+  p.atCorridorSide = atCorridorSide;
+  p.doorOpen = doorOpen;
+  p.room = room;
+  p.corridor = corridor;
+  return p;
+}
+
+void hide_area(engine::SceneObject* area, bool& culled) {
+  set_active(area, false);
+  culled = true;
+}
+
 void step_room_pair(engine::Behaviour& manager, const RoomPair& p, bool& culled) {
   if (!culled) {
     if (inside(p.inRoom) && !p.doorOpen)

@@ -38,8 +38,25 @@ struct RoomPair {
   bool logShowRoom = false;
 };
 
+// A pair of the two presence volumes, the two door-side volumes, whether
+// the door is open and the two areas; hiding is immediate until the manager
+// names its hide operations.
+RoomPair room_pair(const Trigger* inRoom, const Trigger* inCorridor, const DoorOptTrigger* atRoomSide,
+                   const DoorOptTrigger* atCorridorSide, bool doorOpen, engine::SceneObject* room,
+                   engine::SceneObject* corridor);
+
 // One frame of a pair; `culled` is the pair's flag (one side hidden).
 void step_room_pair(engine::Behaviour& manager, const RoomPair& pair, bool& culled);
+
+// The managers' delayed hide operations: the area goes off and its pair
+// counts as culled.
+void hide_area(engine::SceneObject* area, bool& culled);
+
+// Whether a door (a SmartDoor or the all-done door) is set and open.
+template <class Door>
+bool is_open(const Door* d) {
+  return d && d->isOpen;
+}
 
 // True when the presence volume holds the player.
 bool inside(const Trigger* t);

@@ -26,4 +26,12 @@ void talk_begin(bool use, bool inside, bool used, engine::SceneObject* hint, boo
   FirstPersonController::SpeedM = 0;
 }
 
+void show_talk_line(engine::Behaviour& owner, const TwoLineSubtitle& s, bool byPlayer, const std::string& text,
+                    bool& canSkip, bool& used, bool& lineShown) {
+  canSkip = false;
+  show_speaker_line(owner, s, byPlayer, text);
+  used = true;
+  lineShown = true;
+}
+
 }  // namespace story

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "story/levels/LevelHelpers.h"
 #include "story/levels/TableCollider.h"
 
 void SitDownTrigger::describe(engine::Describe<SitDownTrigger>& d) {
@@ -33,11 +34,7 @@ void SitDownTrigger::describe(engine::Describe<SitDownTrigger>& d) {
       .NS_OP(fishDies);
 }
 
-namespace {
-void set_active(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
+using story::set_active;
 
 void SitDownTrigger::on_first_frame() {
   set_active(HighlightTable, false);

@@ -49,12 +49,7 @@ void SmartDoor::on_frame() {
 }
 
 void SmartDoor::ToggleDoor(engine::Vec3 pos) {
-  isOpen = !isOpen;
-  story::play(OpeningDoorSound);
-  if (isOpen)
-    targetAngle = engine::dot(object().forward(), object().position() - pos) >= 0 ? -90.0f : 90.0f;
-  else
-    targetAngle = 0;
+  targetAngle = story::toggle_swing(isOpen, OpeningDoorSound, object(), pos);
 }
 
 void SmartDoor::Open(engine::Vec3 pos) {

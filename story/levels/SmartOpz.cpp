@@ -41,24 +41,16 @@ void SmartOpz::on_first_frame() {
 }
 
 void SmartOpz::on_frame() {
-  story::RoomPair stairs;
-  stairs.inRoom = _Trigger_Stairs;
-  stairs.inCorridor = _Trigger_Corridor;
-  stairs.atRoomSide = _DoorOptTrigger_Stairs;
-  stairs.atCorridorSide = _DoorOptTrigger_Corridor;
-  stairs.doorOpen = _StairsSmartDoor && _StairsSmartDoor->isOpen;
-  stairs.room = Stairs;
-  stairs.corridor = Corridor;
-  story::step_room_pair(*this, stairs, stairsPairCulled);
+  // The stairs hide at once.
+  story::step_room_pair(*this,
+                        story::room_pair(_Trigger_Stairs, _Trigger_Corridor, _DoorOptTrigger_Stairs,
+                                         _DoorOptTrigger_Corridor, story::is_open(_StairsSmartDoor.get()), Stairs,
+                                         Corridor),
+                        stairsPairCulled);
 
-  story::RoomPair warehouse;
-  warehouse.inRoom = _Trigger_warehouse;
-  warehouse.inCorridor = _Trigger_Corridor;
-  warehouse.atRoomSide = _DoorOptTrigger_Warehouse;
-  warehouse.atCorridorSide = _DoorOptTrigger_corridor2;
-  warehouse.doorOpen = _warehouseSmartDoor && _warehouseSmartDoor->isOpen;
-  warehouse.room = WareHouse;
-  warehouse.corridor = Corridor;
+  story::RoomPair warehouse =
+      story::room_pair(_Trigger_warehouse, _Trigger_Corridor, _DoorOptTrigger_Warehouse, _DoorOptTrigger_corridor2,
+                       story::is_open(_warehouseSmartDoor.get()), WareHouse, Corridor);
   warehouse.hideRoomOp = "HideWarehouse";
   warehouse.hideCorridorOp = "HideCorridor";
   // HideWarehouse sets the flag itself when it runs.
@@ -67,12 +59,6 @@ void SmartOpz::on_frame() {
   story::step_room_pair(*this, warehouse, warehousePairCulled);
 }
 
-void SmartOpz::HideWarehouse() {
-  story::set_active(WareHouse, false);
-  warehousePairCulled = true;
-}
+void SmartOpz::HideWarehouse() { story::hide_area(WareHouse, warehousePairCulled); }
 
-void SmartOpz::HideCorridor() {
-  story::set_active(Corridor, false);
-  warehousePairCulled = true;
-}
+void SmartOpz::HideCorridor() { story::hide_area(Corridor, warehousePairCulled); }

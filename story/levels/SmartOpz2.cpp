@@ -58,31 +58,20 @@ namespace {
 story::RoomPair delayed_pair(const Trigger* inRoom, const Trigger* inCorridor, const DoorOptTrigger* atRoom,
                              const DoorOptTrigger* atCorridor, bool doorOpen, engine::SceneObject* room,
                              engine::SceneObject* corridor, const char* hideRoomOp, bool logShowRoom) {
-  story::RoomPair p;
-  p.inRoom = inRoom;
-  p.inCorridor = inCorridor;
-  p.atRoomSide = atRoom;
-  p.atCorridorSide = atCorridor;
-  p.doorOpen = doorOpen;
-  p.room = room;
-  p.corridor = corridor;
+  story::RoomPair p = story::room_pair(inRoom, inCorridor, atRoom, atCorridor, doorOpen, room, corridor);
   p.hideRoomOp = hideRoomOp;
   p.hideCorridorOp = "HideCorridor";
   p.logShowRoom = logShowRoom;
   return p;
 }
-
-template <class Door>
-bool is_open(const Door* d) {
-  return d && d->isOpen;
-}
 }  // namespace
 
 void SmartOpz2::on_frame() {
+  using story::is_open;
   story::step_room_pair(*this,
                         delayed_pair(_Trigger_BigRoom, _Trigger_Corridor, _DoorOptTrigger_BigRoom,
-                                     _DoorOptTrigger_Corridor_From_Big_Room, is_open(_BigRoomSmartDoor.get()), BigRoom,
-                                     Corridor, "HideBigRoom", false),
+                                     _DoorOptTrigger_Corridor_From_Big_Room, is_open(_BigRoomSmartDoor.get()),
+                                     BigRoom, Corridor, "HideBigRoom", false),
                         bigRoomPairCulled);
   story::step_room_pair(*this,
                         delayed_pair(_Trigger_warehouse, _Trigger_Corridor, _DoorOptTrigger_Warehouse,
@@ -97,29 +86,18 @@ void SmartOpz2::on_frame() {
   if (!smallCorridorPairCulled && story::inside(_Trigger_Corridor.get())) log().info("Hide SmallCoriddor");
   story::step_room_pair(*this,
                         delayed_pair(_Trigger_SmallCorridor, _Trigger_Corridor, _DoorOptTrigger_SmallCorridor,
-                                     _DoorOptTrigger_corridor4, is_open(_SmallCorridorSmartDoor.get()), SmallCorridor,
-                                     Corridor, "HideSmallCorridor", true),
+                                     _DoorOptTrigger_corridor4, is_open(_SmallCorridorSmartDoor.get()),
+                                     SmallCorridor, Corridor, "HideSmallCorridor", true),
                         smallCorridorPairCulled);
 }
 
-void SmartOpz2::HideWarehouse() {
-  story::set_active(WareHouse, false);
-  warehousePairCulled = true;
-}
+void SmartOpz2::HideWarehouse() { story::hide_area(WareHouse, warehousePairCulled); }
 
+// Hiding the corridor leaves every pair's flag as it is.
 void SmartOpz2::HideCorridor() { story::set_active(Corridor, false); }
 
-void SmartOpz2::HideBigRoom() {
-  story::set_active(BigRoom, false);
-  bigRoomPairCulled = true;
-}
+void SmartOpz2::HideBigRoom() { story::hide_area(BigRoom, bigRoomPairCulled); }
 
-void SmartOpz2::HideSmallRoom() {
-  story::set_active(SmallRoom, false);
-  smallRoomPairCulled = true;
-}
+void SmartOpz2::HideSmallRoom() { story::hide_area(SmallRoom, smallRoomPairCulled); }
 
-void SmartOpz2::HideSmallCorridor() {
-  story::set_active(SmallCorridor, false);
-  smallCorridorPairCulled = true;
-}
+void SmartOpz2::HideSmallCorridor() { story::hide_area(SmallCorridor, smallCorridorPairCulled); }

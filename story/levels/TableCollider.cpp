@@ -160,21 +160,17 @@ bool TableCollider::show_step(int k) {
   return false;
 }
 
+story::TwoLineSubtitle TableCollider::subtitle() const {
+  return {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGameobject};
+}
+
 void TableCollider::show_line(Speaker who, const std::string& text) {
-  const bool cashier = who == Speaker::Cashier;
-  story::show_line(*this, cashier ? InkyText : PlayerText, text, Subtitle,
-                   cashier ? InkyTextGameobject : PlayerTextGB, cashier ? PlayerTextGB : InkyTextGameobject);
-  IsDone = true;
-  lineShown = true;
+  story::show_counter_line(*this, subtitle(), who, text, IsDone, lineShown);
 }
 
 void TableCollider::end_conversation(bool playerCanSit) {
-  set_active(Subtitle, false);
-  set_active(PlayerTextGB, false);
-  set_active(InkyTextGameobject, false);
-  IsDone = true;
+  story::close_counter_talk(subtitle(), IsDone, subN);
   set_active(SitDownCollider, true);
-  subN = 0;
   PlayerCanSit = playerCanSit;
   FirstPersonController::SpeedM = 1;
 }

@@ -18,6 +18,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
+#include "story/levels/CounterTalk.h"
 
 namespace engine {
 class Text;
@@ -71,7 +72,8 @@ class TableCollider : public engine::Behaviour {
   static void describe(engine::Describe<TableCollider>& d);
 
  private:
-  enum class Speaker { Cashier, Player };
+  using Speaker = story::Speaker;
+  story::TwoLineSubtitle subtitle() const;
   void show_line(Speaker who, const std::string& text);
   void end_conversation(bool playerCanSit);
   // Shows step k of the current stage; false when the stage has no content there.

@@ -145,31 +145,23 @@ void TableColliderLevel3::show_step(int k) {
   }
 }
 
+story::TwoLineSubtitle TableColliderLevel3::subtitle() const {
+  return {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGameobject};
+}
+
 void TableColliderLevel3::show_line(Speaker who, const std::string& text) {
-  const bool cashier = who == Speaker::Cashier;
-  story::show_line(*this, cashier ? InkyText : PlayerText, text, Subtitle,
-                   cashier ? InkyTextGameobject : PlayerTextGB, cashier ? PlayerTextGB : InkyTextGameobject);
-  IsDone = true;
-  lineShown = true;
+  story::show_counter_line(*this, subtitle(), who, text, IsDone, lineShown);
 }
 
 void TableColliderLevel3::end_stage1() {
-  hide(Subtitle);
-  hide(PlayerTextGB);
-  hide(InkyTextGameobject);
-  IsDone = true;
-  subN = 0;
+  story::close_counter_talk(subtitle(), IsDone, subN);
   show(SitDownCollider);
   FirstPersonController::SpeedM = 1;
   if (_SmartDoor) _SmartDoor->DoorIsLocked = false;
 }
 
 void TableColliderLevel3::end_stage2() {
-  hide(Subtitle);
-  hide(PlayerTextGB);
-  hide(InkyTextGameobject);
-  IsDone = true;
-  subN = 0;
+  story::close_counter_talk(subtitle(), IsDone, subN);
   hide(SitDownCollider);
   FirstPersonController::SpeedM = 0;
   if (_SmartDoor) _SmartDoor->DoorIsLocked = true;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
+#include "story/levels/CounterTalk.h"
 
 namespace engine {
 class Animator;
@@ -76,7 +77,8 @@ class TableColliderLevel3 : public engine::Behaviour {
   static void describe(engine::Describe<TableColliderLevel3>& d);
 
  private:
-  enum class Speaker { Cashier, Player };
+  using Speaker = story::Speaker;
+  story::TwoLineSubtitle subtitle() const;
   void show_line(Speaker who, const std::string& text);
   void show_step(int k);
   void end_stage1();

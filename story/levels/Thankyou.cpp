@@ -48,16 +48,7 @@ void Thankyou::on_frame() {
   const bool use = input().pointer_released();
   story::talk_begin(use, IsInside, IsDone, E, lineShown, dialogueStep);
   // In order, so that dismissing step k shows step k + 1 in the same frame.
-  for (int k = 1; k <= 5; ++k) {
-    if (dialogueStep != k) continue;
-    if (!lineShown) {
-      show_step(k);
-    } else if (use && canSkip) {
-      canSkip = false;
-      lineShown = false;
-      dialogueStep = k + 1;
-    }
-  }
+  story::run_steps(dialogueStep, lineShown, canSkip, use, 5, [this](int k) { show_step(k); });
 }
 
 void Thankyou::show_step(int k) {
@@ -87,14 +78,8 @@ void Thankyou::show_step(int k) {
 }
 
 void Thankyou::line(bool byPlayer, const std::string& text) {
-  // A line stays at least 0.4 s, whatever an earlier conversation left behind.
-  canSkip = false;
-  if (byPlayer)
-    story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGB, InkyTextGB);
-  else
-    story::show_line(*this, InkyText, text, Subtitle, InkyTextGB, PlayerTextGB);
-  IsDone = true;
-  lineShown = true;
+  story::show_talk_line(*this, {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}, byPlayer, text, canSkip,
+                        IsDone, lineShown);
 }
 
 void Thankyou::end_conversation() {

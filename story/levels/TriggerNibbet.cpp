@@ -65,31 +65,26 @@ void TriggerNibbet::on_frame() {
     }
   }
 
-  // In order, so that dismissing step k shows step k + 1 in the same frame.
-  for (int k = 1; k <= 8; ++k) {
-    if (dialogueStep != k) continue;
-    if (k >= 2 && !lineShown) {
-      switch (k) {
-        case 2: line(false, Text02); break;
-        case 3: line(false, Text03); break;
-        case 4: line(true, Text04); break;
-        case 5: line(false, Text05); break;
-        case 6: line(true, Text06); break;
-        case 7: line(false, Text07); break;
-        default:
-          dialogueStep = 0;
-          FirstPersonController::SpeedM = 1;
-          story::set_active(Subtitle, false);
-          visitPhase = 2;
-          IsDone = true;
-          break;
-      }
-    } else if (lineShown && use && canSkip) {
-      canSkip = false;
-      lineShown = false;
-      dialogueStep = k + 1;
+  // In order, so that dismissing step k shows step k + 1 in the same frame;
+  // step 1's line (or the freeing) is shown above.
+  story::run_steps(dialogueStep, lineShown, canSkip, use, 8, [this](int k) {
+    switch (k) {
+      case 1: break;
+      case 2: line(false, Text02); break;
+      case 3: line(false, Text03); break;
+      case 4: line(true, Text04); break;
+      case 5: line(false, Text05); break;
+      case 6: line(true, Text06); break;
+      case 7: line(false, Text07); break;
+      default:
+        dialogueStep = 0;
+        FirstPersonController::SpeedM = 1;
+        story::set_active(Subtitle, false);
+        visitPhase = 2;
+        IsDone = true;
+        break;
     }
-  }
+  });
 }
 
 void TriggerNibbet::free_villain() {
@@ -112,14 +107,8 @@ void TriggerNibbet::free_villain() {
 }
 
 void TriggerNibbet::line(bool byPlayer, const std::string& text) {
-  // A line stays at least 0.4 s, whatever an earlier conversation left behind.
-  canSkip = false;
-  if (byPlayer)
-    story::show_line(*this, PlayerText, text, Subtitle, PlayerTextGB, InkyTextGB);
-  else
-    story::show_line(*this, InkyText, text, Subtitle, InkyTextGB, PlayerTextGB);
-  IsDone = true;
-  lineShown = true;
+  story::show_talk_line(*this, {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}, byPlayer, text, canSkip,
+                        IsDone, lineShown);
 }
 
 void TriggerNibbet::YouCanSkip() { canSkip = true; }

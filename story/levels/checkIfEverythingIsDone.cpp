@@ -73,23 +73,13 @@ void checkIfEverythingIsDone::on_frame() {
 }
 
 void checkIfEverythingIsDone::say(const std::string& line) {
-  story::set_active(InkyTextGB, false);
-  story::set_active(E, false);
-  story::set_active(Subtitle, true);
-  story::set_active(PlayerTextGB, true);
-  if (PlayerText) PlayerText->set_text(line);
-  FirstPersonController::SpeedM = 0;
+  story::show_player_remark({Subtitle, PlayerText, PlayerTextGB, nullptr, InkyTextGB}, E, line);
   story::play(LockedDoorSound);
   IsDone = true;
 }
 
 void checkIfEverythingIsDone::ToggleDoor(engine::Vec3 pos) {
-  isOpen = !isOpen;
-  story::play(OpeningDoorSound);
-  if (isOpen)
-    openAngle = engine::dot(object().forward(), pos - object().position()) <= 0 ? -90.0f : 90.0f;
-  else
-    openAngle = 0;
+  openAngle = story::toggle_swing(isOpen, OpeningDoorSound, object(), pos);
 }
 
 void checkIfEverythingIsDone::Open(engine::Vec3 pos) {

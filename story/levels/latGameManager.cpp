@@ -3,12 +3,9 @@
 #include "engine/core/Engine.h"
 #include "services/ads/AdController.h"
 #include "services/platform/PlatformHub.h"
+#include "story/levels/LevelHelpers.h"
 
-namespace {
-void set_active(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
+using story::set_active;
 
 void latGameManager::on_first_frame() {
   AdController::Call(engine(), &AdController::showbanner);

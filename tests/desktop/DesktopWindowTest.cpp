@@ -1,7 +1,8 @@
 // The desktop window in a real window (run under xvfb-run): screenshots of
 // the fixture scene show its 3D view and its UI label where the scene puts
 // them, leave out inactive objects, and follow the view camera; the
-// post-processing passes change the picture where their effect belongs.
+// post-processing passes change the picture where their effect belongs; 3D
+// texts are hidden by what stands in front of them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -188,6 +189,16 @@ TEST_F(PostPasses, MotionBlurSmearsWhatTheTurnMoves) {
 }
 
 // A notification that comes due while the game runs shows as a toast at the top right.
+TEST(DesktopTexts, WorldTextsHideBehindWallsAndShowOnTheirOwnSurface) {
+  Pixels p = shoot("texts.yaml", "texts");
+  ASSERT_FALSE(p.rgba.empty());
+  auto yellow = [](const unsigned char* c) { return c[0] > 150 && c[1] > 150 && c[2] < 80; };
+  auto cyan = [](const unsigned char* c) { return c[0] < 80 && c[1] > 120 && c[2] > 120; };
+  EXPECT_EQ(share(p, {960, 253, 1532, 826}, yellow), 0) << "the sign behind the wall is hidden by it";
+  EXPECT_GT(share(p, {666, 514, 851, 561}, cyan), 0.05) << "the sign beside the wall is seen";
+  EXPECT_GT(share(p, {1160, 690, 1340, 740}, light), 0.03) << "the label on the door is not hidden by the door";
+}
+
 TEST(NotificationToast, DueNotificationShowsInTheWindow) {
   Pixels p = shoot("toast.yaml", "toast", "0.1");
   ASSERT_FALSE(p.rgba.empty());
