@@ -33,6 +33,7 @@ class Project {
 
   // A setting over the settings file and the environment (--set key=value).
   void set_override(std::string key, std::string value) { overrides_.emplace_back(std::move(key), std::move(value)); }
+  const std::vector<std::pair<std::string, std::string>>& overrides() const { return overrides_; }
 
   // Installs the engine's systems and the game services into a new run.
   void setup_engine(engine::Engine& engine, engine::ScriptContext* script) const;
