@@ -26,6 +26,10 @@ int usage_error(const std::string& message) {
 #ifdef NIGHTSHIFT_WINDOW_BINARY
 #include "app/desktop/Desktop.h"
 #endif
+#ifdef NIGHTSHIFT_TEST_TRIGGERS
+// Test builds only: keys that crash, throw or log an error on purpose.
+#include "tests/desktop/TestTriggers.h"
+#endif
 
 int main(int argc, char** argv) {
   app::set_command_line(argc, argv);
@@ -120,6 +124,9 @@ int main(int argc, char** argv) {
     }
     app::Project project(content);
     for (auto& [key, value] : overrides) project.set_override(key, value);
+#ifdef NIGHTSHIFT_TEST_TRIGGERS
+    project.add_run_setup(tests::install_test_triggers);
+#endif
     if (*c_play) return app::command_play(project, play);
     if (*c_run) return app::command_run(project, run);
     if (*c_validate) {

@@ -205,9 +205,11 @@ void InputRecorder::render(std::string& out, const Delta& d, std::uint64_t quiet
     frames(quiet);
     return;
   }
-  if (no_edges) {
-    // Only the pointer, the axes or the screen changed: they are set between
-    // frames, and the frame runs with the quiet ones after it.
+  if (no_edges && (quiet > 0 || d.axes.empty())) {
+    // Only the pointer, the axes or the screen changed, and stay so for a
+    // while: they are set between frames, and the frame runs with the quiet
+    // ones after it. (A one-frame change, as mouse look gives, is one
+    // `input:` step.)
     if (d.pointer_moved) line("pointer: {at: " + point(d.pointer) + "}");
     if (!d.axes.empty()) {
       std::string a = "axis: {";
