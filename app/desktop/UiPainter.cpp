@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -222,11 +223,27 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
 
 namespace {
 
-// A 3D text stands out of the surface it is written on by this much (in
-// metres) for the depth test: its anchor may lie inside a door or a board,
-// whose own front face must not hide it, while a wall between it and the eye
-// (at least as thick as this) still does.
-constexpr float k_text_lift = 0.15f;
+// For the depth test a 3D text stands just in front of the shape it is
+// written on (a door, a board, a sign): at the corner of that shape nearest
+// to the eye, brought k_text_gap closer, so that its own carrier never hides
+// it however steeply it is seen, while whatever stands in front of the whole
+// carrier (a wall, a shelf) does. A text on an object without a shape stands
+// k_text_lift in front of its anchor.
+constexpr float k_text_gap = 0.02f;
+constexpr float k_text_lift = 0.05f;
+
+// The half extents of a shape in its object's axes.
+engine::Vec3 half_extents(const engine::Renderer& r, engine::Vec3 scale) {
+  engine::Vec3 h{0, 0, 0};
+  switch (r.kind) {
+    case engine::ShapeKind::Box: h = r.size * 0.5f; break;
+    case engine::ShapeKind::Sphere: h = {r.size.x, r.size.x, r.size.x}; break;
+    case engine::ShapeKind::Capsule: h = {r.size.x, r.size.y * 0.5f, r.size.x}; break;
+    case engine::ShapeKind::Plane: h = {r.size.x * 0.5f, 0, r.size.z * 0.5f}; break;
+    case engine::ShapeKind::None: break;
+  }
+  return {h.x * std::abs(scale.x), h.y * std::abs(scale.y), h.z * std::abs(scale.z)};
+}
 
 // Draw-list callbacks, run while ImGui's OpenGL back end renders: the glyphs
 // of one text are all drawn at that text's window depth (glDepthRange pins
@@ -266,12 +283,26 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
     float sy = (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
     float px = t->size * vp.at(1, 1) / cw * 0.5f * float(height_) * t->object().lossy_scale().y;
     if (px < 4 || px > float(height_)) continue;
-    // The depth test is made at the anchor brought k_text_lift towards the eye.
-    engine::Vec3 to_eye = world.eye - p;
-    float dist = to_eye.length();
-    engine::Vec3 lifted = dist > k_text_lift ? p + to_eye * (k_text_lift / dist) : world.eye;
-    float lw = clip(lifted, 3);
-    float depth = lw > 1e-4f ? std::clamp(clip(lifted, 2) / lw * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
+    // The window depth of a point brought `gap` towards the eye (0, in front
+    // of everything, for a point at or behind the eye).
+    auto depth_at = [&](engine::Vec3 q, float gap) {
+      engine::Vec3 to_eye = world.eye - q;
+      float dist = to_eye.length();
+      if (dist <= gap) return 0.0f;
+      engine::Vec3 lifted = q + to_eye * (gap / dist);
+      float lw = clip(lifted, 3);
+      return lw > 1e-4f ? std::clamp(clip(lifted, 2) / lw * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
+    };
+    float depth = depth_at(p, k_text_lift);
+    const engine::Renderer* carrier = t->object().get<engine::Renderer>();
+    if (carrier && carrier->enabled() && carrier->kind != engine::ShapeKind::None) {
+      const engine::Vec3 h = half_extents(*carrier, t->object().lossy_scale());
+      const engine::Quat q = t->object().rotation();
+      for (int corner = 0; corner < 8; ++corner) {
+        engine::Vec3 local{corner & 1 ? h.x : -h.x, corner & 2 ? h.y : -h.y, corner & 4 ? h.z : -h.z};
+        depth = std::min(depth, depth_at(p + q * local, k_text_gap));
+      }
+    }
     text_depths_.push_back(depth);
     dl->AddCallback(begin_text_depth, &text_depths_.back());
     // Dimmed with distance like the fog of the world.
