@@ -28,6 +28,11 @@ std::string text_of(const Value& v, bool quote_strings) {
     return (*c)->object().name() + " (" + ((*c)->info() ? (*c)->info()->name : std::string("component")) + ")";
   }
   if (auto* s = v.get_if<std::string>()) return quote_strings ? "\"" + *s + "\"" : *s;
+  if (auto* q = v.get_if<engine::Quat>()) {
+    // Euler degrees, with -0 shown as 0.
+    const engine::Vec3 e = q->to_euler();
+    return "euler" + Value(engine::Vec3{e.x + 0.0f, e.y + 0.0f, e.z + 0.0f}).to_string();
+  }
   if (auto* l = v.get_if<engine::ValueList>()) {
     std::string out = "[";
     for (std::size_t i = 0; i < l->size() && out.size() < k_text_limit; ++i)
