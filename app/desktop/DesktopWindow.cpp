@@ -180,7 +180,10 @@ bool DesktopWindow::press_ads(engine::Engine& engine, int wx, int wy) {
   float tx = 0, ty = 0;
   if (!to_frame(engine, wx, wy, tx, ty)) return false;
   if (mapper_.captured() && !AdOverlay::covering(*ads)) return false;
-  return ads_.press(*ads, tx, ty, engine.device().screen_width, engine.device().screen_height);
+  std::string action;
+  if (!ads_.press(*ads, tx, ty, engine.device().screen_width, engine.device().screen_height, &action)) return false;
+  frame_step_ = ad_action_step(engine, action);
+  return true;
 }
 
 bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
@@ -253,10 +256,10 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   return open;
 }
 
-void DesktopWindow::show_message(std::string text) {
+void DesktopWindow::show_message(std::string text, double seconds) {
   message_ = std::move(text);
   std::printf("%s\n", message_.c_str());
-  message_until_ = double(SDL_GetTicks()) / 1000.0 + 3.0;
+  message_until_ = double(SDL_GetTicks()) / 1000.0 + seconds;
 }
 
 void DesktopWindow::print_pass_times() const { post_->print_times(); }
