@@ -392,6 +392,10 @@ void ScriptRunner::run_expect(const YAML::Node& args) {
     std::ostringstream m;
     m << file_ << ":" << line_of(args) << ": expectation failed at frame " << engine_->time().frame << " (game time "
       << engine_->time().clock << " s, scene \"" << engine_->scene_name() << "\"): " << *verdict;
+    // A recording's closing digest after fewer or more frames than it had.
+    const std::uint64_t recorded = checkpoint_every_ == 1 ? checkpoints_.size() : 0;
+    if (recorded && relaunches == 0 && engine_->time().frame != recorded)
+      m << " (the recording ran " << recorded << " frames, the replay " << engine_->time().frame << ")";
     throw ExpectFailed{m.str()};
   }
   log_cursor_ = engine_->log().size();

@@ -23,6 +23,7 @@ int make_fresh_folder(int dir_fd, const char* name);
 int create_report_file(int dir_fd, const char* name);
 
 // Writes all of `data`, going on after interruptions. False on an error.
+// (The crash-safe writes of AtomicFile use it too.)
 bool write_all(int fd, const void* data, std::size_t size);
 // A NUL-terminated text.
 bool write_all(int fd, const char* text);
