@@ -34,6 +34,9 @@ bool g_armed = false;
 
 constexpr std::size_t k_log_lines = 500;
 constexpr int k_fatal_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// What handled each signal before us (a sanitizer's handler, or the
+// default), which handles it again once the report is written.
+struct sigaction g_previous[sizeof k_fatal_signals / sizeof k_fatal_signals[0]];
 
 // ---- text without allocation ----
 struct Text {
@@ -246,8 +249,12 @@ void on_fatal_signal(int sig) {
     what.add("fatal signal ").add(signal_text(sig));
     write_crash_report(what.c_str(), true);
   }
-  // The handler was reset on entry: the signal, raised again, ends the
-  // process as it would have without us (a core file, the exit status).
+  // The handler that was there before takes the signal again (it is held
+  // until this one returns; a fault repeats when its instruction does): the
+  // process ends as it would have without us (a core file, the exit status,
+  // or a sanitizer's own report).
+  for (std::size_t i = 0; i < sizeof k_fatal_signals / sizeof k_fatal_signals[0]; ++i)
+    if (k_fatal_signals[i] == sig) sigaction(sig, &g_previous[i], nullptr);
   ::raise(sig);
 }
 
@@ -269,7 +276,7 @@ void on_terminate() {
   std::abort();
 }
 
-char g_alt_stack[64 * 1024];
+char g_alt_stack[256 * 1024];
 
 }  // namespace
 
@@ -300,16 +307,21 @@ std::string CrashReporter::arm(const std::filesystem::path& data_folder) {
   // Loads what backtrace() needs now, not first inside a handler.
   void* warm[2];
   backtrace(warm, 2);
-  // A handler stack of its own, so that a stack overflow is reported too.
-  stack_t ss{};
-  ss.ss_sp = g_alt_stack;
-  ss.ss_size = sizeof g_alt_stack;
-  sigaltstack(&ss, nullptr);
+  // A handler stack, so that a stack overflow is reported too (unless one
+  // is set already, as a sanitizer does).
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+    stack_t ss{};
+    ss.ss_sp = g_alt_stack;
+    ss.ss_size = sizeof g_alt_stack;
+    sigaltstack(&ss, nullptr);
+  }
   struct sigaction sa {};
   sa.sa_handler = on_fatal_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESETHAND | SA_ONSTACK;
-  for (int sig : k_fatal_signals) sigaction(sig, &sa, nullptr);
+  for (std::size_t i = 0; i < sizeof k_fatal_signals / sizeof k_fatal_signals[0]; ++i)
+    sigaction(k_fatal_signals[i], &sa, &g_previous[i]);
   g_previous_terminate = std::set_terminate(on_terminate);
   return why;
 }
