@@ -27,6 +27,7 @@ int g_reports_fd = -1;              // <data>/reports, open
 std::string g_reports_path;         // its path, for messages
 ReportedRun g_run;
 std::string g_seed_text;
+std::string g_record, g_record_tmp;
 std::atomic<engine::Engine*> g_engine{nullptr};
 volatile sig_atomic_t g_reporting = 0;  // a report is being written: a second fault only dies
 std::terminate_handler g_previous_terminate = nullptr;
@@ -204,6 +205,21 @@ void write_crash_report(const char* what, bool stack) {
     tell(what);
     tell("\n");
   }
+  if (g_run.recorder && !g_record.empty()) {
+    // The recording the player asked for, as far as it got.
+    ::unlink(g_record_tmp.c_str());
+    int fd = ::open(g_record_tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      const bool ok = g_run.recorder->write_to(fd);
+      ::fsync(fd);
+      ::close(fd);
+      if (ok && ::rename(g_record_tmp.c_str(), g_record.c_str()) == 0) {
+        tell("nightshift: the recording so far is in ");
+        tell(g_record.c_str());
+        tell("\n");
+      }
+    }
+  }
   if (g_reports_fd < 0) {
     // Headless: the stack on standard error.
     void* frames[64];
@@ -330,6 +346,8 @@ void CrashReporter::watch(const ReportedRun& run) {
   g_engine.store(nullptr);
   g_run = run;
   g_seed_text = std::to_string(run.seed);
+  g_record = run.record.string();
+  g_record_tmp = g_record.empty() ? std::string() : g_record + ".tmp";
   g_engine.store(run.engine);
 }
 
