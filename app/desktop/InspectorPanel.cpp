@@ -245,11 +245,7 @@ void InspectorPanel::draw_selected(engine::Engine& engine) {
   ImGui::PushID("object");
   begin_value_table("object", label_w);
   for (ValueRow& r : model_.refresh_object()) {
-    ImGui::TableNextRow();
-    ImGui::TableSetColumnIndex(0);
-    ImGui::TextUnformatted(r.label.c_str());
-    ImGui::TableSetColumnIndex(1);
-    edit(r);
+    table_row(r);
   }
   ImGui::EndTable();
   ImGui::PopID();
@@ -265,23 +261,25 @@ void InspectorPanel::draw_selected(engine::Engine& engine) {
       if (c.fields.empty()) ImGui::TextDisabled(c.info ? "no registered fields" : "not registered");
       else {
         begin_value_table("fields", label_w);
-        for (ValueRow& r : c.fields) {
-          ImGui::TableNextRow();
-          ImGui::TableSetColumnIndex(0);
-          if (r.state) ImGui::PushStyleColor(ImGuiCol_Text, k_state);
-          ImGui::TextUnformatted(r.label.c_str());
-          if (r.state) ImGui::PopStyleColor();
-          if (ImGui::IsItemHovered() && r.field)
-            ImGui::SetTooltip("%s%s%s", r.field->type.describe(&engine.registry()).c_str(),
-                              r.state ? ", state" : ", scene field", r.field->required ? ", required" : "");
-          ImGui::TableSetColumnIndex(1);
-          edit(r);
-        }
+        for (ValueRow& r : c.fields) table_row(r);
         ImGui::EndTable();
       }
     }
     ImGui::PopID();
   }
+}
+
+void InspectorPanel::table_row(ValueRow& r) {
+  ImGui::TableNextRow();
+  ImGui::TableSetColumnIndex(0);
+  if (r.state) ImGui::PushStyleColor(ImGuiCol_Text, k_state);
+  ImGui::TextUnformatted(r.label.c_str());
+  if (r.state) ImGui::PopStyleColor();
+  if (ImGui::IsItemHovered() && r.field && engine_)
+    ImGui::SetTooltip("%s%s%s", r.field->type.describe(&engine_->registry()).c_str(),
+                      r.state ? ", state" : ", scene field", r.field->required ? ", required" : "");
+  ImGui::TableSetColumnIndex(1);
+  edit(r);
 }
 
 void InspectorPanel::edit(ValueRow& row) {
@@ -346,7 +344,7 @@ void InspectorPanel::edit(ValueRow& row) {
     case FieldKind::Quat: {
       // Rotations are edited as Euler degrees.
       const engine::Vec3 e = cur.as<engine::Quat>().to_euler();
-      float a[3] = {e.x, e.y, e.z};
+      float a[3] = {e.x + 0.0f, e.y + 0.0f, e.z + 0.0f};  // -0 shows as 0
       if ((changed = ImGui::DragFloat3("##v", a, 0.5f, 0, 0, "%.1f"))) v = Value(engine::Vec3{a[0], a[1], a[2]});
       break;
     }
@@ -423,11 +421,7 @@ void InspectorPanel::draw_records() {
   while (clip.Step())
     for (int i = clip.DisplayStart; i < clip.DisplayEnd; ++i) {
       ValueRow& r = rows[std::size_t(i)];
-      ImGui::TableNextRow();
-      ImGui::TableSetColumnIndex(0);
-      ImGui::TextUnformatted(r.label.c_str());
-      ImGui::TableSetColumnIndex(1);
-      edit(r);
+      table_row(r);
     }
   ImGui::EndTable();
   ImGui::PopID();
