@@ -254,7 +254,9 @@ void InspectorPanel::draw_selected(engine::Engine& engine) {
     engine::Component* comp = c.component.get();
     if (!comp) continue;
     ImGui::PushID(comp);
-    const bool shown = ImGui::CollapsingHeader(c.title.c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+    // Behaviours open, engine components (colliders, renderers, ...) folded.
+    const bool behaviour = c.info && c.info->is_behaviour;
+    const bool shown = ImGui::CollapsingHeader(c.title.c_str(), behaviour ? ImGuiTreeNodeFlags_DefaultOpen : 0);
     if (shown) {
       bool on = c.enabled;
       if (ImGui::Checkbox("enabled", &on)) model_.set_enabled(*comp, on);
@@ -344,7 +346,9 @@ void InspectorPanel::edit(ValueRow& row) {
     case FieldKind::Quat: {
       // Rotations are edited as Euler degrees.
       const engine::Vec3 e = cur.as<engine::Quat>().to_euler();
-      float a[3] = {e.x + 0.0f, e.y + 0.0f, e.z + 0.0f};  // -0 shows as 0
+      // What is left of a round trip through a quaternion (-0.00001) shows as 0.
+      auto snap = [](float x) { return std::fabs(x) < 1e-3f ? 0.0f : x; };
+      float a[3] = {snap(e.x), snap(e.y), snap(e.z)};
       if ((changed = ImGui::DragFloat3("##v", a, 0.5f, 0, 0, "%.1f"))) v = Value(engine::Vec3{a[0], a[1], a[2]});
       break;
     }
