@@ -141,7 +141,7 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     win->notify("The game stopped unexpectedly last time. Its report is in " + last.string(), 10);
   recorder.start(engine, setup.start);
   engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
-  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets});
+  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets, args.record});
   struct Unwatch {
     ~Unwatch() { CrashReporter::unwatch(); }
   } unwatch;
@@ -204,6 +204,8 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     std::fprintf(stderr, "nightshift: %s at frame %llu, scene \"%s\"\n", what.c_str(),
                  static_cast<unsigned long long>(engine.time().frame + 1), engine.scene_name().c_str());
     if (!dir.empty()) std::fprintf(stderr, "nightshift: a crash report is in %s\n", dir.string().c_str());
+    if (!args.record.empty() && platform::write_file_atomic(args.record, recorder.script_text()).ok)
+      std::fprintf(stderr, "nightshift: the recording so far is in %s\n", args.record.string().c_str());
     return 2;
   }
   stats.print("nightshift play");
