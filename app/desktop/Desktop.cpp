@@ -69,8 +69,9 @@ int write_shot(const Pixels& p, const std::filesystem::path& out, const std::str
   return 0;
 }
 
-// Opens the inspector for the picture, with `select` (a path) chosen, and
-// draws a few frames without stepping the game so its panels settle.
+// Opens the inspector for the picture (if the run has not), with `select`
+// (a path) chosen, and draws a few frames without stepping the game so its
+// panels settle.
 bool show_inspector(DesktopWindow& win, engine::Engine& e, const ScreenshotArgs& args) {
   if (!args.inspector && args.select.empty()) return true;
   win.set_inspector_open(e, true);
@@ -259,6 +260,8 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     engine::Engine engine(project.registry(), &project.content(), {});
     project.setup_engine(engine, nullptr);
     win->attach(engine, false, false);
+    // Open from the start, so the frame times it shows are the run's own.
+    if (args.inspector || !args.select.empty()) win->set_inspector_open(engine, true);
     engine.load_scene_now(scene);
     advance(engine, args.after);
     if (!show_inspector(*win, engine, args)) return 2;
@@ -275,6 +278,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
     win->attach(e, false, false);
+    if (args.inspector || !args.select.empty()) win->set_inspector_open(e, true);
   };
   o.on_frame = [&](engine::Engine& e) { win->pump(e, false); };
   o.teardown = [&](engine::Engine& e, engine::ScriptContext& ctx) {
