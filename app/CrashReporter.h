@@ -38,6 +38,9 @@ struct ReportedRun {
   std::string what_runs;  // "play", or the script a headless run plays
   std::uint64_t seed = 0;
   std::vector<std::string> secrets;  // values blanked out of every report
+  // Where play --record writes the recording: a crash writes it there too
+  // (as far as it got), through a fresh temporary file renamed into place.
+  std::filesystem::path record;
 };
 
 class CrashReporter {
