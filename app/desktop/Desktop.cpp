@@ -69,6 +69,25 @@ int write_shot(const Pixels& p, const std::filesystem::path& out, const std::str
   return 0;
 }
 
+// Opens the inspector for the picture, with `select` (a path) chosen, and
+// draws a few frames without stepping the game so its panels settle.
+bool show_inspector(DesktopWindow& win, engine::Engine& e, const ScreenshotArgs& args) {
+  if (!args.inspector && args.select.empty()) return true;
+  win.set_inspector_open(e, true);
+  if (!args.select.empty()) {
+    engine::SceneObject* o = e.find_including_inactive(args.select);
+    if (!o) {
+      std::fprintf(stderr, "nightshift screenshot --select: no object \"%s\" in scene \"%s\"\n", args.select.c_str(),
+                   e.scene_name().c_str());
+      return false;
+    }
+    win.inspector().model().select(o);
+    win.inspector().model().reveal(*o);
+  }
+  for (int i = 0; i < 3; ++i) win.draw_offscreen(e);
+  return true;
+}
+
 engine::ScriptRunnerOptions script_options(Project& project) {
   engine::ScriptRunnerOptions o;
   o.default_start = project.first_scene();
@@ -157,6 +176,9 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
       owed += std::min(std::chrono::duration<double>(start - last).count(), 0.25);
       last = start;
       if (std::string step = win->take_frame_step(); !step.empty()) recorder.note_frame_step(std::move(step));
+      // The inspector's Pause holds the game (the window still draws); its
+      // Step lets one step through.
+      if (win->inspector().open() && win->inspector().paused()) owed = win->should_step() ? k_play_step : 0;
       for (int n = 0; owed >= k_play_step; ++n) {
         if (n == 8) {  // far behind: let the rest go rather than fall further back
           owed = 0;
@@ -237,6 +259,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     win->attach(engine, false, false);
     engine.load_scene_now(scene);
     advance(engine, args.after);
+    if (!show_inspector(*win, engine, args)) return 2;
     Pixels p = win->capture(engine);
     stats.print("screenshot");
     win->print_pass_times();
@@ -255,6 +278,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   o.teardown = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     end_game_modules(e, ctx);
     advance(e, args.after);
+    if (!show_inspector(*win, e, args)) return;
     Pixels p = win->capture(e);
     shot_code = write_shot(p, args.out, e.scene_name(), e.time().clock);
   };
@@ -288,6 +312,11 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
       return;
     }
     win->present(e);
+    // The inspector's Pause holds the script between its frames.
+    while (open && !win->should_step()) {
+      open = win->pump(e, false);
+      if (open) win->present(e);
+    }
     stats.frames++;
     stats.total += seconds_since(frame_start);
     // At the script's own pace: one step of game time per frame shown.
