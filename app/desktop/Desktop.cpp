@@ -69,8 +69,9 @@ int write_shot(const Pixels& p, const std::filesystem::path& out, const std::str
   return 0;
 }
 
-// Opens the inspector for the picture, with `select` (a path) chosen, and
-// draws a few frames without stepping the game so its panels settle.
+// Opens the inspector for the picture (if the run has not), with `select`
+// (a path) chosen, and draws a few frames without stepping the game so its
+// panels settle.
 bool show_inspector(DesktopWindow& win, engine::Engine& e, const ScreenshotArgs& args) {
   if (!args.inspector && args.select.empty()) return true;
   win.set_inspector_open(e, true);
@@ -140,7 +141,7 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     win->notify("The game stopped unexpectedly last time. Its report is in " + last.string(), 10);
   recorder.start(engine, setup.start);
   engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
-  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets});
+  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets, args.record});
   struct Unwatch {
     ~Unwatch() { CrashReporter::unwatch(); }
   } unwatch;
@@ -203,6 +204,8 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     std::fprintf(stderr, "nightshift: %s at frame %llu, scene \"%s\"\n", what.c_str(),
                  static_cast<unsigned long long>(engine.time().frame + 1), engine.scene_name().c_str());
     if (!dir.empty()) std::fprintf(stderr, "nightshift: a crash report is in %s\n", dir.string().c_str());
+    if (!args.record.empty() && platform::write_file_atomic(args.record, recorder.script_text()).ok)
+      std::fprintf(stderr, "nightshift: the recording so far is in %s\n", args.record.string().c_str());
     return 2;
   }
   stats.print("nightshift play");
@@ -257,6 +260,8 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     engine::Engine engine(project.registry(), &project.content(), {});
     project.setup_engine(engine, nullptr);
     win->attach(engine, false, false);
+    // Open from the start, so the frame times it shows are the run's own.
+    if (args.inspector || !args.select.empty()) win->set_inspector_open(engine, true);
     engine.load_scene_now(scene);
     advance(engine, args.after);
     if (!show_inspector(*win, engine, args)) return 2;
@@ -273,6 +278,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
     win->attach(e, false, false);
+    if (args.inspector || !args.select.empty()) win->set_inspector_open(e, true);
   };
   o.on_frame = [&](engine::Engine& e) { win->pump(e, false); };
   o.teardown = [&](engine::Engine& e, engine::ScriptContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
@@ -29,9 +30,10 @@ std::string text_of(const Value& v, bool quote_strings) {
   }
   if (auto* s = v.get_if<std::string>()) return quote_strings ? "\"" + *s + "\"" : *s;
   if (auto* q = v.get_if<engine::Quat>()) {
-    // Euler degrees, with -0 shown as 0.
+    // Euler degrees; what is left of a round trip (-0.00001) shows as 0.
+    auto snap = [](float x) { return std::fabs(x) < 1e-3f ? 0.0f : x; };
     const engine::Vec3 e = q->to_euler();
-    return "euler" + Value(engine::Vec3{e.x + 0.0f, e.y + 0.0f, e.z + 0.0f}).to_string();
+    return "euler" + Value(engine::Vec3{snap(e.x), snap(e.y), snap(e.z)}).to_string();
   }
   if (auto* l = v.get_if<engine::ValueList>()) {
     std::string out = "[";

@@ -245,11 +245,7 @@ void InspectorPanel::draw_selected(engine::Engine& engine) {
   ImGui::PushID("object");
   begin_value_table("object", label_w);
   for (ValueRow& r : model_.refresh_object()) {
-    ImGui::TableNextRow();
-    ImGui::TableSetColumnIndex(0);
-    ImGui::TextUnformatted(r.label.c_str());
-    ImGui::TableSetColumnIndex(1);
-    edit(r);
+    table_row(r);
   }
   ImGui::EndTable();
   ImGui::PopID();
@@ -258,30 +254,34 @@ void InspectorPanel::draw_selected(engine::Engine& engine) {
     engine::Component* comp = c.component.get();
     if (!comp) continue;
     ImGui::PushID(comp);
-    const bool shown = ImGui::CollapsingHeader(c.title.c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+    // Behaviours open, engine components (colliders, renderers, ...) folded.
+    const bool behaviour = c.info && c.info->is_behaviour;
+    const bool shown = ImGui::CollapsingHeader(c.title.c_str(), behaviour ? ImGuiTreeNodeFlags_DefaultOpen : 0);
     if (shown) {
       bool on = c.enabled;
       if (ImGui::Checkbox("enabled", &on)) model_.set_enabled(*comp, on);
       if (c.fields.empty()) ImGui::TextDisabled(c.info ? "no registered fields" : "not registered");
       else {
         begin_value_table("fields", label_w);
-        for (ValueRow& r : c.fields) {
-          ImGui::TableNextRow();
-          ImGui::TableSetColumnIndex(0);
-          if (r.state) ImGui::PushStyleColor(ImGuiCol_Text, k_state);
-          ImGui::TextUnformatted(r.label.c_str());
-          if (r.state) ImGui::PopStyleColor();
-          if (ImGui::IsItemHovered() && r.field)
-            ImGui::SetTooltip("%s%s%s", r.field->type.describe(&engine.registry()).c_str(),
-                              r.state ? ", state" : ", scene field", r.field->required ? ", required" : "");
-          ImGui::TableSetColumnIndex(1);
-          edit(r);
-        }
+        for (ValueRow& r : c.fields) table_row(r);
         ImGui::EndTable();
       }
     }
     ImGui::PopID();
   }
+}
+
+void InspectorPanel::table_row(ValueRow& r) {
+  ImGui::TableNextRow();
+  ImGui::TableSetColumnIndex(0);
+  if (r.state) ImGui::PushStyleColor(ImGuiCol_Text, k_state);
+  ImGui::TextUnformatted(r.label.c_str());
+  if (r.state) ImGui::PopStyleColor();
+  if (ImGui::IsItemHovered() && r.field && engine_)
+    ImGui::SetTooltip("%s%s%s", r.field->type.describe(&engine_->registry()).c_str(),
+                      r.state ? ", state" : ", scene field", r.field->required ? ", required" : "");
+  ImGui::TableSetColumnIndex(1);
+  edit(r);
 }
 
 void InspectorPanel::edit(ValueRow& row) {
@@ -346,7 +346,9 @@ void InspectorPanel::edit(ValueRow& row) {
     case FieldKind::Quat: {
       // Rotations are edited as Euler degrees.
       const engine::Vec3 e = cur.as<engine::Quat>().to_euler();
-      float a[3] = {e.x, e.y, e.z};
+      // What is left of a round trip through a quaternion (-0.00001) shows as 0.
+      auto snap = [](float x) { return std::fabs(x) < 1e-3f ? 0.0f : x; };
+      float a[3] = {snap(e.x), snap(e.y), snap(e.z)};
       if ((changed = ImGui::DragFloat3("##v", a, 0.5f, 0, 0, "%.1f"))) v = Value(engine::Vec3{a[0], a[1], a[2]});
       break;
     }
@@ -423,11 +425,7 @@ void InspectorPanel::draw_records() {
   while (clip.Step())
     for (int i = clip.DisplayStart; i < clip.DisplayEnd; ++i) {
       ValueRow& r = rows[std::size_t(i)];
-      ImGui::TableNextRow();
-      ImGui::TableSetColumnIndex(0);
-      ImGui::TextUnformatted(r.label.c_str());
-      ImGui::TableSetColumnIndex(1);
-      edit(r);
+      table_row(r);
     }
   ImGui::EndTable();
   ImGui::PopID();

@@ -71,6 +71,9 @@ class InspectorPanel {
   void draw_frame_times();
   void draw_records();
   void draw_log(engine::Engine& engine);
+  // A row of a name-and-value table: the name (state in blue, its type on
+  // hover), then the editor.
+  void table_row(ValueRow& row);
   // A row's editor (or its text, when it cannot be edited).
   void edit(ValueRow& row);
 

@@ -238,7 +238,8 @@ TEST(CrashReport, FatalSignalLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
   const fs::path data = dir / "data";
   Events e = walk();
   e[40] = [] { push_key(SDL_SCANCODE_F9, true); };
-  EXPECT_EXIT(play_scripted(data, {}, e, 60), testing::KilledBySignal(SIGSEGV), "a crash report is in");
+  const fs::path record = dir / "asked.yaml";
+  EXPECT_EXIT(play_scripted(data, record, e, 60), testing::KilledBySignal(SIGSEGV), "a crash report is in");
 
   const fs::path report = only_report(data);
   ASSERT_FALSE(report.empty()) << "one report folder in " << (data / "reports");
@@ -253,6 +254,7 @@ TEST(CrashReport, FatalSignalLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
   EXPECT_GT(info.size() - stack, 40u) << "the stack has frames";
   EXPECT_FALSE(read(report / "log.txt").empty());
   EXPECT_EQ(read(data / "reports" / "last-crash"), report.filename().string()) << "the next start names it";
+  EXPECT_EQ(read(record), read(report / "replay.yaml")) << "--record gets the recording as far as it got";
 
   // The report's script crashes the same way, at the same frame.
   const std::string frame = report_field(info, "frame");
@@ -298,6 +300,12 @@ TEST(CrashReport, ErrorsAndExceptionsLeaveReportsThatReproduce) {
     ASSERT_FALSE(report.empty());
     const std::string info = read(report / "report.txt"), log = read(report / "log.txt");
     EXPECT_EQ(report_field(info, "what"), c.what) << info;
+    // The replay runs up to the reported frame: the one that logged the
+    // error, or the one the exception came out of.
+    std::uint64_t frames = 0;
+    for (auto step : YAML::LoadFile((report / "replay.yaml").string())["steps"]) frames += std::uint64_t(frames_of(step));
+    const std::string frame = report_field(info, "frame");
+    EXPECT_EQ(frame.substr(0, frame.find(' ')), std::to_string(frames)) << info;
     for (const char* f : {"report.txt", "log.txt", "replay.yaml"})
       EXPECT_EQ(read(report / f).find(secret), std::string::npos) << f << " holds the SDK key";
     Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
