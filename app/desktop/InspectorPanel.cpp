@@ -69,6 +69,12 @@ void InspectorPanel::set_open(bool on) {
   wants_mouse_ = wants_text_ = false;
   held_.fill(false);
   pressed_.fill(false);
+  // Keys held when it closed were let go while it did not listen.
+  if (ImGui::GetCurrentContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    for (bool& k : io.KeysDown) k = false;
+    io.KeyCtrl = io.KeyShift = io.KeyAlt = io.KeySuper = false;
+  }
   if (engine_) engine_->set_system_timing(on);
 }
 
