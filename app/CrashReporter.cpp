@@ -151,7 +151,9 @@ int make_report_folder(engine::Engine* e, Text& name) {
 }
 
 // Everything but the replay: report.txt and log.txt. Only system calls.
-void write_common(int dir, engine::Engine* e, const char* kind, const char* what, bool stack) {
+// `in_frame`: the fault came while a frame ran (its number is one past the
+// frames completed); otherwise it came in the last completed frame.
+void write_common(int dir, engine::Engine* e, const char* kind, const char* what, bool stack, bool in_frame) {
   int fd = platform::create_report_file(dir, "report.txt");
   if (fd >= 0) {
     platform::write_all(fd, "nightshift ");
@@ -165,7 +167,8 @@ void write_common(int dir, engine::Engine* e, const char* kind, const char* what
     platform::write_all(fd, "\nseed: ");
     platform::write_all(fd, g_seed_text.c_str());
     Text frame;
-    frame.add("\nframe: ").num(e ? e->time().frame + 1 : 0).add(" (the frame that was running)\nruns: ");
+    frame.add("\nframe: ").num(e ? e->time().frame + (in_frame ? 1 : 0) : 0);
+    frame.add(in_frame ? " (the frame that was running)\nruns: " : " (the frame that logged it)\nruns: ");
     platform::write_all(fd, frame.c_str());
     platform::write_all(fd, g_run.what_runs.c_str());
     platform::write_all(fd, g_run.recorder ? "\nreplay: nightshift run replay.yaml\n" : "\n");
@@ -235,7 +238,7 @@ void write_crash_report(const char* what, bool stack) {
     tell("\n");
     return;
   }
-  write_common(dir, e, "crash", what, stack);
+  write_common(dir, e, "crash", what, stack, true);
   if (g_run.recorder) {
     int fd = platform::create_report_file(dir, "replay.yaml");
     if (fd >= 0) {
@@ -370,11 +373,11 @@ std::filesystem::path CrashReporter::report(const char* kind, const std::string&
     std::fprintf(stderr, "nightshift: no %s report could be made in %s\n", kind, g_reports_path.c_str());
     return {};
   }
-  write_common(dir, e, kind, what.c_str(), false);
+  const bool error = std::strcmp(kind, "error") == 0;
+  write_common(dir, e, kind, what.c_str(), false, !error);
   if (g_run.recorder) {
     // An error leaves the game standing: the replay ends with the digest of
     // this frame, so that it shows the game reached the same state.
-    const bool error = std::strcmp(kind, "error") == 0;
     const std::string text = g_run.recorder->script_text(error ? e : nullptr);
     int fd = platform::create_report_file(dir, "replay.yaml");
     if (fd >= 0) {

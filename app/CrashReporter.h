@@ -54,8 +54,9 @@ class CrashReporter {
   static void watch(const ReportedRun& run);
   static void unwatch();
 
-  // Writes a report now (not from a signal handler): `kind` "error" or
-  // "crash", `what` the line or exception. Returns the report's folder, or ""
+  // Writes a report now (not from a signal handler): `kind` "error" (logged
+  // in the frame that last completed) or "crash" (an exception out of the
+  // frame that was running), `what` the line or exception. Returns the report's folder, or ""
   // when none could be written (the reason goes to standard error).
   static std::filesystem::path report(const char* kind, const std::string& what);
 

@@ -300,6 +300,12 @@ TEST(CrashReport, ErrorsAndExceptionsLeaveReportsThatReproduce) {
     ASSERT_FALSE(report.empty());
     const std::string info = read(report / "report.txt"), log = read(report / "log.txt");
     EXPECT_EQ(report_field(info, "what"), c.what) << info;
+    // The replay runs up to the reported frame: the one that logged the
+    // error, or the one the exception came out of.
+    std::uint64_t frames = 0;
+    for (auto step : YAML::LoadFile((report / "replay.yaml").string())["steps"]) frames += std::uint64_t(frames_of(step));
+    const std::string frame = report_field(info, "frame");
+    EXPECT_EQ(frame.substr(0, frame.find(' ')), std::to_string(frames)) << info;
     for (const char* f : {"report.txt", "log.txt", "replay.yaml"})
       EXPECT_EQ(read(report / f).find(secret), std::string::npos) << f << " holds the SDK key";
     Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
