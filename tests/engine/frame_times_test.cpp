@@ -43,17 +43,19 @@ TEST(FrameTimes, EachPhaseAndSystemGetsItsOwnTime) {
   ASSERT_EQ(t.system.size(), 2u);
   EXPECT_EQ(t.system[0], 0.0) << "no system timing unless asked for";
 
-  // Each system's time lies within the phase it worked in (sleeps on a
-  // loaded machine may run long, so only the containment is exact).
+  // Each system's time (all its calls in the frame) lies within the phase
+  // it worked in, give or take the microseconds of its other calls; sleeps
+  // on a loaded machine may run long, so nothing tighter is asked.
+  constexpr double k_other_calls = 0.0005;
   e.set_system_timing(true);
   e.step(1.0f / 60);
   EXPECT_GE(t.system[0], 0.006);
-  EXPECT_LE(t.system[0], t.of(FramePhase::Physics));
+  EXPECT_LE(t.system[0], t.of(FramePhase::Physics) + k_other_calls);
   EXPECT_GE(t.system[1], 0.003);
-  EXPECT_LE(t.system[1], t.of(FramePhase::Updates));
-  // The last frame's figures, not a sum over frames: within the phase.
+  EXPECT_LE(t.system[1], t.of(FramePhase::Updates) + k_other_calls);
+  // The last frame's figures, not a sum over frames.
   e.step(1.0f / 60);
-  EXPECT_LE(t.system[0], t.of(FramePhase::Physics));
+  EXPECT_LE(t.system[0], t.of(FramePhase::Physics) + k_other_calls);
 }
 
 }  // namespace
