@@ -142,6 +142,12 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   recorder.start(engine, setup.start);
   engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
   CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets, args.record});
+  // The inspector's edits go into the recording between the same frames.
+  win->inspector().model().on_edit = [&recorder](const std::string& step) { recorder.note_between_frames(step); };
+  struct EditHook {
+    InspectorModel& model;
+    ~EditHook() { model.on_edit = nullptr; }
+  } edit_hook{win->inspector().model()};
   struct Unwatch {
     ~Unwatch() { CrashReporter::unwatch(); }
   } unwatch;

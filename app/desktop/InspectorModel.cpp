@@ -1,5 +1,7 @@
 #include "app/desktop/InspectorModel.h"
 
+#include "app/desktop/EditSteps.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -322,11 +324,13 @@ void InspectorModel::set_active(engine::SceneObject& o, bool on) {
   if (o.active_self() == on) return;
   o.set_active(on);
   note(o.path() + (on ? " made active" : " made inactive"));
+  if (on_edit) on_edit(activate_step(o, on));
 }
 
 void InspectorModel::set_enabled(engine::Component& c, bool on) {
   if (c.enabled() == on) return;
   c.set_enabled(on);
+  if (on_edit) on_edit(enable_step(c, on));
   note((c.info() ? c.info()->name : std::string("component")) + " on " + c.object().path() +
        (on ? " enabled" : " disabled"));
 }
@@ -469,6 +473,7 @@ bool InspectorModel::write(ValueRow& row, const Value& v, bool quiet) {
   if (!ok) error_ = what + " does not take " + text_of(v, true);
   read(row);
   if (ok && !quiet) note(what + " set to " + row.text);
+  if (ok && on_edit) on_edit(edit_step(row, v));
   return ok;
 }
 

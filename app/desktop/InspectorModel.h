@@ -8,6 +8,7 @@
 // panel (InspectorPanel) only draws these rows and hands edits back.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -187,6 +188,9 @@ class InspectorModel {
   // value.
   bool write(ValueRow& row, const engine::Value& v, bool quiet = false);
   void log_written(const ValueRow& row);
+  // Told of every edit that took, as the session-script step that makes it
+  // (app/desktop/EditSteps.h): the recorder of a played session keeps it.
+  std::function<void(const std::string& step)> on_edit;
   const std::string& last_error() const { return error_; }
 
   LogView& log() { return log_; }
