@@ -14,6 +14,7 @@ namespace {
 constexpr double k_time_epsilon = 1e-6;
 
 constexpr std::size_t k_prefetch_from = 8192;  // behaviours in a frame list
+constexpr std::uint32_t k_read_ahead_after_frames = 2;
 
 inline void prefetch(const void* p) {
 #if defined(__GNUC__)
@@ -84,8 +85,15 @@ void Engine::remove_root(SceneObject* obj) {
   roots_.erase(std::remove(roots_.begin(), roots_.end(), obj), roots_.end());
 }
 
+void Engine::read_ahead_scene(std::string_view name) {
+  if (!content_ || std::find(read_ahead_.begin(), read_ahead_.end(), name) != read_ahead_.end()) return;
+  read_ahead_.emplace_back(name);
+}
+
 void Engine::on_component_added(SceneObject& obj, Component& c) {
   registry_.attach_info(c);
+  if (c.info())
+    for (const std::string& s : c.info()->loads_scenes) read_ahead_scene(s);
   c.serial_ = ++component_serial_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) register_behaviour(*b);
   if (obj.registered_ && obj.active_in_hierarchy_) go_live(c);
@@ -271,6 +279,9 @@ void Engine::do_scene_load(const std::string& name) {
   ++scene_loads_;
   time_.since_scene_load = 0;
   current_scene_ = desc;
+  // What the scene left behind to read is dropped; this one names its own.
+  read_ahead_.clear();
+  frames_since_load_ = 0;
   instantiate_scene(*this, *desc);
   for (auto& s : systems_) s->scene_loaded(*this);
 }
@@ -439,6 +450,10 @@ void Engine::end_of_frame() {
   for (std::size_t i = 0; i < destroy_queue_.size(); ++i) do_destroy(*destroy_queue_[i], false);
   destroy_queue_.clear();
   compact();
+  if (!read_ahead_.empty() && ++frames_since_load_ >= k_read_ahead_after_frames) {
+    content_->read_ahead(read_ahead_);
+    read_ahead_.clear();
+  }
   if (!pending_scene_.empty()) {
     std::string name = std::move(pending_scene_);
     pending_scene_.clear();

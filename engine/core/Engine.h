@@ -174,6 +174,10 @@ class Engine {
   void on_component_added(SceneObject& obj, Component& c);
   void on_enabled_changed(Component& c);
   void on_active_changed(SceneObject& obj, bool now_active);
+  // A scene the running scene may load next (a class's declared loads, a
+  // button's load_scene): its file is read ahead on a worker thread once
+  // this scene has run its first frames (see Content::read_ahead).
+  void read_ahead_scene(std::string_view name);
   std::uint64_t next_object_id() { return ++object_ids_; }
 
  private:
@@ -247,6 +251,10 @@ class Engine {
   std::uint64_t scene_loads_ = 0;
   std::uint64_t object_ids_ = 0;
   std::uint32_t component_serial_ = 0;
+  // Scenes to read ahead, and the frames run since the last scene load:
+  // reading starts after the first frames, which are the new scene's busiest.
+  std::vector<std::string> read_ahead_;
+  std::uint32_t frames_since_load_ = 0;
 };
 
 }  // namespace engine
