@@ -9,6 +9,8 @@
 //     first minute beyond a small allowance.
 // Each failure is printed with its scene and seed, and the script that
 // reproduces it is written out (`nightshift run FILE`).
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define NIGHTSHIFT_ASAN 1
 #elif defined(__has_feature)
@@ -17,7 +19,9 @@
 #endif
 #endif
 #if NIGHTSHIFT_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of bytes allocated and not yet freed (its
+// public interface; GCC does not install the header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 #include <fcntl.h>
 #include <malloc.h>
