@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/CrashReporter.h"
 #include "app/FrontEnd.h"
 #include "app/GameModules.h"
 #include "app/Project.h"
@@ -37,6 +38,17 @@ namespace {
 int run_script(Project& project, const std::filesystem::path& script, bool quiet, const std::string& start = {}) {
   auto options = runner_options(project, quiet);
   options.start_override = start;
+  // A crash in a headless run says where it happened, with the stack, on
+  // standard error.
+  CrashReporter::arm({});
+  options.setup = [&project, script](engine::Engine& e, engine::ScriptContext& ctx) {
+    project.setup_engine(e, &ctx);
+    CrashReporter::watch({&e, nullptr, script.string(), 0, {}});
+  };
+  options.teardown = [](engine::Engine& e, engine::ScriptContext& ctx) {
+    CrashReporter::unwatch();
+    end_game_modules(e, ctx);
+  };
   engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), options);
   engine::ScriptResult r = runner.run_file(script);
   if (r.exit_code == 0) {

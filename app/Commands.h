@@ -55,6 +55,7 @@ struct PlayArgs {
   std::string scene;
   std::string language;
   bool offline = false;
+  std::filesystem::path record;  // writes the session's replay script here when it ends
 };
 int command_play(Project& project, const PlayArgs& args);
 

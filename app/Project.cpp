@@ -76,6 +76,7 @@ void Project::setup_engine(engine::Engine& engine, engine::ScriptContext* script
     physics->settings().rays_hit_triggers = rays_hit_triggers_;
   }
   install_game_modules(engine, script, overrides_);
+  for (const auto& fn : run_setup_) fn(engine);
 }
 
 }  // namespace app

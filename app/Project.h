@@ -3,6 +3,7 @@
 // engine component and game behaviour, the content files, and the
 // session-script commands.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +34,13 @@ class Project {
 
   // A setting over the settings file and the environment (--set key=value).
   void set_override(std::string key, std::string value) { overrides_.emplace_back(std::move(key), std::move(value)); }
+  const std::vector<std::pair<std::string, std::string>>& overrides() const { return overrides_; }
 
   // Installs the engine's systems and the game services into a new run.
   void setup_engine(engine::Engine& engine, engine::ScriptContext* script) const;
+  // Something more to install into every run, after the services (test
+  // builds add their triggers here).
+  void add_run_setup(std::function<void(engine::Engine&)> fn) { run_setup_.push_back(std::move(fn)); }
 
  private:
   engine::Registry registry_;
@@ -44,6 +49,7 @@ class Project {
   std::filesystem::path content_dir_;
   std::string first_scene_;
   std::vector<std::pair<std::string, std::string>> overrides_;
+  std::vector<std::function<void(engine::Engine&)>> run_setup_;
   // Physics settings of the project (content/config/project.yaml).
   std::vector<int> ray_layers_;
   bool ray_layers_set_ = false;

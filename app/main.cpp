@@ -26,6 +26,10 @@ int usage_error(const std::string& message) {
 #ifdef NIGHTSHIFT_WINDOW_BINARY
 #include "app/desktop/Desktop.h"
 #endif
+#ifdef NIGHTSHIFT_TEST_TRIGGERS
+// Test builds only: keys that crash, throw or log an error on purpose.
+#include "tests/desktop/TestTriggers.h"
+#endif
 
 int main(int argc, char** argv) {
   app::set_command_line(argc, argv);
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
   c_play->add_option("--scene", play.scene, "start in this scene");
   c_play->add_option("--language", play.language, "device language (English, Russian, German, ...)");
   c_play->add_flag("--offline", play.offline, "as if the device had no network");
+  c_play->add_option("--record", play.record, "write the session as a script that nightshift run replays (FILE.yaml)");
 
   app::RunArgs run;
   auto* c_run = cli.add_subcommand("run", "run a session script headless; exit 0 passed, 1 failed, 2 wrong script or scene");
@@ -121,6 +126,9 @@ int main(int argc, char** argv) {
     }
     app::Project project(content);
     for (auto& [key, value] : overrides) project.set_override(key, value);
+#ifdef NIGHTSHIFT_TEST_TRIGGERS
+    project.add_run_setup(tests::install_test_triggers);
+#endif
     if (*c_play) return app::command_play(project, play);
     if (*c_run) return app::command_run(project, run);
     if (*c_validate) {

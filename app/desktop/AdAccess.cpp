@@ -17,4 +17,17 @@ platform::AdSimulator* ad_simulator_of(engine::Engine& engine) {
   return nullptr;
 }
 
+std::string ad_action_step(engine::Engine& engine, const std::string& action) {
+  if (action == "close" || action == "click") return "ad: " + action;
+#ifdef NS_HUB
+  if (auto* hub = engine.system<services::PlatformHub>(); hub && action.rfind("view ", 0) == 0) {
+    const std::string unit = action.substr(5);
+    if (unit == hub->config().get_or("ads.banner_unit", "")) return "ad: click_banner";
+    if (unit == hub->config().get_or("ads.mrec_unit", "")) return "ad: click_mrec";
+  }
+#endif
+  (void)engine;
+  return {};
+}
+
 }  // namespace app::desktop

@@ -89,14 +89,17 @@ void AdOverlay::draw(const platform::AdSimulator& ads, ImDrawList* dl, int width
   dl->AddLine({m.x - k, m.y + k}, {m.x + k, m.y - k}, IM_COL32(20, 20, 20, 255), 3 * u);
 }
 
-bool AdOverlay::press(platform::AdSimulator& ads, float x, float y, int width, int height) {
+bool AdOverlay::press(platform::AdSimulator& ads, float x, float y, int width, int height, std::string* action) {
   if (ads.shown_ad()) {
-    if (close_box(width, height).contains(x, y)) ads.close_shown();
+    const bool close = close_box(width, height).contains(x, y);
+    if (close) ads.close_shown();
     else ads.click_shown();
+    if (action) *action = close ? "close" : "click";
     return true;  // nothing behind a full-screen ad can be reached
   }
   for (const platform::AdViewOnScreen& v : ads.views_on_screen())
     if (view_box(v, width, height).contains(x, y)) {
+      if (action) *action = "view " + v.unit;
       ads.click_view(v.unit);
       return true;
     }

@@ -20,8 +20,10 @@ class AdOverlay {
  public:
   // Draws over the frame of `width` x `height` pixels.
   void draw(const platform::AdSimulator& ads, ImDrawList* dl, int width, int height, const UiPainter& painter);
-  // A press at (x, y) (pixels, top-left origin). True when an ad took it.
-  bool press(platform::AdSimulator& ads, float x, float y, int width, int height);
+  // A press at (x, y) (pixels, top-left origin). True when an ad took it;
+  // `action` (when given) then says what it did: "close", "click", or
+  // "view UNIT" for a banner or medium rectangle clicked.
+  bool press(platform::AdSimulator& ads, float x, float y, int width, int height, std::string* action = nullptr);
   // True while a full-screen ad hides the game.
   static bool covering(const platform::AdSimulator& ads) { return ads.shown_ad().has_value(); }
 

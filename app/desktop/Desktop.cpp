@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,12 +14,16 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/CrashReporter.h"
 #include "app/GameModules.h"
+#include "app/PlaySession.h"
 #include "app/Project.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/PngFile.h"
 #include "engine/core/Engine.h"
+#include "engine/script/InputRecorder.h"
 #include "engine/script/ScriptRunner.h"
+#include "platform/fs/AtomicFile.h"
 
 namespace app::desktop {
 
@@ -84,7 +89,9 @@ int report(const std::filesystem::path& script, const engine::ScriptResult& r) {
 
 }  // namespace
 
-int play(Project& project, const PlayArgs& args) {
+int play(Project& project, const PlayArgs& args) { return play(project, args, PlayHooks{}); }
+
+int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   std::string scene = args.scene.empty() ? project.first_scene() : args.scene;
   if (scene.empty() || !project.content().scene(scene)) {
     std::fprintf(stderr, "nightshift: no scene named \"%s\" (nightshift scenes lists them)\n", scene.c_str());
@@ -95,6 +102,8 @@ int play(Project& project, const PlayArgs& args) {
   engine::EngineOptions eo;
   eo.seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
   eo.echo_log = true;
+  // The recorder outlives the engine, whose recording system refers to it.
+  engine::InputRecorder recorder;
   engine::Engine engine(project.registry(), &project.content(), eo);
   project.setup_engine(engine, nullptr);
   // The desktop's locale gives the device language; --language wins.
@@ -102,25 +111,90 @@ int play(Project& project, const PlayArgs& args) {
   if (!args.language.empty()) engine.device().language = args.language;
   if (args.offline) engine.device().online = false;
   win->attach(engine, true, true);
-  engine.load_scene_now(scene);
+
+  // Every session is recorded in memory, for the crash and error reports;
+  // --record also writes it out at the end.
+  PlaySetup setup = play_setup(project, engine, scene, eo.seed, k_play_step);
+  if (std::string why = CrashReporter::arm(setup.data_folder); !why.empty())
+    std::fprintf(stderr, "nightshift: crash reports cannot be written: %s\n", why.c_str());
+  if (std::filesystem::path last = CrashReporter::take_last_crash(); !last.empty())
+    win->notify("The game stopped unexpectedly last time. Its report is in " + last.string(), 10);
+  recorder.start(engine, setup.start);
+  engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
+  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets});
+  struct Unwatch {
+    ~Unwatch() { CrashReporter::unwatch(); }
+  } unwatch;
+
+  // An error in the log: a report, at most one a scene visit and ten a session.
+  std::size_t log_seen = 0;
+  std::uint64_t reported_visit = ~0ull;
+  int error_reports = 0;
+  auto report_errors = [&] {
+    const auto& lines = engine.log().lines();
+    std::string first;
+    for (; log_seen < lines.size(); ++log_seen)
+      if (first.empty() && lines[log_seen].rfind("error: ", 0) == 0) first = lines[log_seen];
+    if (first.empty() || reported_visit == engine.scene_loads() || error_reports >= 10) return;
+    reported_visit = engine.scene_loads();
+    ++error_reports;
+    std::filesystem::path dir = CrashReporter::report("error", first);
+    if (!dir.empty()) win->notify("An error was logged. A report is in " + dir.string(), 6);
+  };
 
   FrameStats stats;
+  std::uint64_t shown = 0;
+  double owed = 0;  // real time not yet stepped
   auto last = Clock::now();
-  while (win->pump(engine, true) && !engine.device().quit_requested) {
-    auto start = Clock::now();
-    double dt = std::chrono::duration<double>(start - last).count();
-    last = start;
-    // A stall (a dragged window, a breakpoint) is not let through as one huge step.
-    if (dt > 0.1) dt = 0.1;
-    engine.step(float(dt));
-    double stepped = seconds_since(start);
-    win->present(engine);
-    stats.frames++;
-    stats.engine += stepped;
-    stats.total += seconds_since(start);
+  try {
+    engine.load_scene_now(scene);
+    report_errors();
+    while (true) {
+      if (hooks.before_events && !hooks.before_events(shown, engine)) break;
+      if (!win->pump(engine, true) || engine.device().quit_requested) break;
+      auto start = Clock::now();
+      // A stall (a dragged window, a breakpoint) is not made up in a rush.
+      owed += std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+      last = start;
+      if (std::string step = win->take_frame_step(); !step.empty()) recorder.note_frame_step(std::move(step));
+      for (int n = 0; owed >= k_play_step; ++n) {
+        if (n == 8) {  // far behind: let the rest go rather than fall further back
+          owed = 0;
+          break;
+        }
+        engine.step(k_play_step);
+        recorder.frame_ended(engine);
+        owed -= k_play_step;
+        report_errors();
+        if (engine.device().quit_requested) break;
+      }
+      double stepped = seconds_since(start);
+      win->present(engine);
+      ++shown;
+      stats.frames++;
+      stats.engine += stepped;
+      stats.total += seconds_since(start);
+    }
+  } catch (const std::exception& e) {
+    const std::string what = std::string("uncaught exception: ") + e.what();
+    std::filesystem::path dir = CrashReporter::report("crash", what);
+    std::fprintf(stderr, "nightshift: %s at frame %llu, scene \"%s\"\n", what.c_str(),
+                 static_cast<unsigned long long>(engine.time().frame + 1), engine.scene_name().c_str());
+    if (!dir.empty()) std::fprintf(stderr, "nightshift: a crash report is in %s\n", dir.string().c_str());
+    return 2;
   }
   stats.print("nightshift play");
   win->print_pass_times();
+  if (!args.record.empty()) {
+    platform::WriteResult w = platform::write_file_atomic(args.record, recorder.script_text(&engine));
+    if (!w.ok) {
+      std::fprintf(stderr, "nightshift: the recording was not written: %s\n", w.error.c_str());
+      return 2;
+    }
+    std::printf("recorded %llu frames to %s (nightshift run %s replays them)\n",
+                static_cast<unsigned long long>(recorder.frames()), args.record.string().c_str(),
+                args.record.string().c_str());
+  }
   return 0;
 }
 

@@ -151,7 +151,10 @@ bool DesktopWindow::press_ads(engine::Engine& engine, int wx, int wy) {
   if (x1 <= x0 || y1 <= y0) return false;
   float tx = float(wx - x0) / float(x1 - x0) * float(tw), ty = float(wy - y0) / float(y1 - y0) * float(th);
   if (mapper_.captured() && !AdOverlay::covering(*ads)) return false;
-  return ads_.press(*ads, tx, ty, tw, th);
+  std::string action;
+  if (!ads_.press(*ads, tx, ty, tw, th, &action)) return false;
+  frame_step_ = ad_action_step(engine, action);
+  return true;
 }
 
 bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
@@ -210,10 +213,10 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   return open;
 }
 
-void DesktopWindow::show_message(std::string text) {
+void DesktopWindow::show_message(std::string text, double seconds) {
   message_ = std::move(text);
   std::printf("%s\n", message_.c_str());
-  message_until_ = double(SDL_GetTicks()) / 1000.0 + 3.0;
+  message_until_ = double(SDL_GetTicks()) / 1000.0 + seconds;
 }
 
 void DesktopWindow::print_pass_times() const { post_->print_times(); }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/Fonts.h"
@@ -67,6 +68,11 @@ class DesktopWindow {
   // Where F12 writes (default: the current folder, nightshift-N.png).
   void set_screenshot_folder(std::filesystem::path dir) { shot_dir_ = std::move(dir); }
   const std::string& last_message() const { return message_; }
+  // A line at the bottom of the window for a while (also printed).
+  void notify(std::string text, double seconds = 3.0) { show_message(std::move(text), seconds); }
+  // What the player did to an ad since the last call, as the session-script
+  // step that does it ("ad: close"), or empty: the recorder notes it.
+  std::string take_frame_step() { return std::exchange(frame_step_, {}); }
   // The GPU time of each drawing pass (with NIGHTSHIFT_GPU_TIMES=1).
   void print_pass_times() const;
 
@@ -81,7 +87,7 @@ class DesktopWindow {
   static bool menu_open(engine::Engine& engine);
   bool press_ads(engine::Engine& engine, int wx, int wy);
   // A line at the bottom of the window for three seconds (also printed).
-  void show_message(std::string text);
+  void show_message(std::string text, double seconds = 3.0);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
@@ -104,6 +110,7 @@ class DesktopWindow {
   std::uint64_t seen_scene_loads_ = ~0ull;
   int menu_was_open_ = -1;  // -1: not looked yet
   std::string message_;
+  std::string frame_step_;
   double message_until_ = 0;
 };
 

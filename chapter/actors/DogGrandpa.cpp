@@ -31,6 +31,7 @@ constexpr float k_arrive_radius = 2.5f;
 constexpr float k_guard_wait = 5;
 constexpr float k_stun_seconds = 5;
 constexpr float k_attack_seconds = 1.5f;
+constexpr float k_default_sight_angle = 210;  // until the first frame reads the mode's
 constexpr float k_catch_seconds = 4;
 constexpr float k_ad_before_end = 1;
 constexpr float k_kick_force = 40;
@@ -40,31 +41,16 @@ constexpr float k_eat_radius = 2;       // close enough to the meat to eat
 constexpr float k_notice_range = 10;    // the player hears of it within this
 }  // namespace
 
+DogGrandpa::DogGrandpa() : EnemyState(k_attack_seconds, k_default_sight_angle) {}
+
 void DogGrandpa::describe(engine::Describe<DogGrandpa>& d) {
+  chapter::describe_enemy_state(d);
   d.NS_RECORD(PositionGo)
       .NS_RECORD(PositionOld)
-      .NS_STATE(player)
-      .NS_STATE(catchCamera)
       .NS_STATE(grandfather)
       .NS_STATE(meatObject)
       .NS_STATE(darkDoor)
-      .NS_STATE(footsteps)
-      .NS_STATE(catchCameraPosition)
-      .NS_STATE(catchCameraAngles)
-      .NS_STATE(homePosition)
-      .NS_STATE(agent)
-      .NS_STATE(currentAnimation)
-      .NS_STATE(state)
-      .NS_STATE(adRequested)
-      .NS_STATE(searchTime)
-      .NS_STATE(stunTime)
-      .NS_STATE(standstillTime)
-      .NS_STATE(attackTime)
-      .NS_STATE(catchTime)
-      .NS_STATE(lostSightTime)
       .NS_STATE(eatTime)
-      .NS_STATE(activeScene)
-      .NS_STATE(sightAngle)
       .looks_up("DogPos0")
       .looks_up("DogPos1")
       .looks_up("DogPos2")

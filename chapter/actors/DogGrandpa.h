@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 
+#include "chapter/actors/EnemyState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -35,36 +36,22 @@ class Text;
 }  // namespace engine
 class Door;
 
-class DogGrandpa : public engine::Behaviour {
+class DogGrandpa : public engine::Behaviour, public chapter::EnemyState {
  public:
   enum State : int { Running = 0, Waiting = 1, Stunned = 2, Catching = 3, AfterCatch = 4, Eating = 5 };
 
   inline static engine::Vec3 PositionGo{};   // where the dog is running to
   inline static engine::Vec3 PositionOld{};  // its position in the previous frame
 
-  engine::Ref<engine::SceneObject> player;       // "FPSController"
-  engine::Ref<engine::SceneObject> catchCamera;  // "CameraDogPA"
+  // player, catchCamera ("CameraDogPA"), footsteps, the catch camera's
+  // placement, homePosition, agent, the state and its timers: EnemyState.
   engine::Ref<engine::SceneObject> grandfather;  // "GrandPA"
   engine::Ref<engine::SceneObject> meatObject;   // "gm_meat"
   engine::Ref<engine::SceneObject> darkDoor;     // "doorKeyDark"
   std::array<engine::Vec3, 4> guardPoints{};     // "DogPos0".."DogPos3" on the first frame
-  engine::Ref<engine::AudioSource> footsteps;
-  engine::Vec3 catchCameraPosition{};
-  engine::Vec3 catchCameraAngles{};
-  engine::Vec3 homePosition{};
-  engine::Ref<engine::NavAgent> agent;
-  std::string currentAnimation;
-  int state = Running;
-  int adRequested = 0;
-  float searchTime = 0;
-  float stunTime = 0;
-  float standstillTime = 0;
-  float attackTime = 1.5f;
-  float catchTime = 4;
-  float lostSightTime = 0;
   float eatTime = 0;
-  std::string activeScene;
-  float sightAngle = 210;
+
+  DogGrandpa();
 
   // Animation bool parameters (DogAnimation.h).
   static constexpr const char* k_idle = "isIdle";

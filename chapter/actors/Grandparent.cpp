@@ -32,7 +32,7 @@ constexpr float k_ad_before_end = 1;      // the interstitial is requested this 
 }  // namespace
 
 Grandparent::Grandparent(const Traits& traits, engine::Vec3& position_go, engine::Vec3& position_old)
-    : sightAngle((game_mode(k_mode_classic).*traits.tuning).sight_angle),
+    : EnemyState(k_attack_seconds, (game_mode(k_mode_classic).*traits.tuning).sight_angle),
       position_go_(position_go),
       position_old_(position_old),
       traits_(traits) {}

@@ -12,6 +12,7 @@
 // States: 0 walking, 1 searching, 2 stunned, 3 catching, 4 after the catch.
 #include <string>
 
+#include "chapter/actors/EnemyState.h"
 #include "chapter/state/GameModes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -30,29 +31,9 @@ class Text;
 
 namespace chapter {
 
-class Grandparent : public engine::Behaviour {
+class Grandparent : public engine::Behaviour, public EnemyState {
  public:
   enum State : int { Walking = 0, Searching = 1, Stunned = 2, Catching = 3, AfterCatch = 4 };
-
-  // ---- private state, registered for scripts and tests ----
-  engine::Ref<engine::SceneObject> player;        // "FPSController"
-  engine::Ref<engine::SceneObject> catchCamera;   // "CameraGrandPA" / "CameraGrandMA"
-  engine::Ref<engine::AudioSource> footsteps;     // on the enemy's own object
-  engine::Vec3 catchCameraPosition{};             // the catch camera's local placement on the first frame
-  engine::Vec3 catchCameraAngles{};
-  engine::Vec3 homePosition{};                    // where it is put back after a catch
-  engine::Ref<engine::NavAgent> agent;
-  std::string currentAnimation;                   // the animation bool now set
-  int state = Walking;
-  int adRequested = 0;                            // the interstitial of this catch was requested
-  float searchTime = 0;
-  float stunTime = 0;
-  float standstillTime = 0;
-  float attackTime = 1;
-  float catchTime = 4;
-  float lostSightTime = 0;
-  std::string activeScene;                        // the scene active on the first frame
-  float sightAngle;
 
   // Animation bool parameters.
   static constexpr const char* k_die = "die";
@@ -72,28 +53,12 @@ class Grandparent : public engine::Behaviour {
   // makes `p` its destination.
   void halt_at(engine::Vec3 p);
 
-  // Registers the state fields both classes share.
+  // Registers the enemy state (EnemyState, for scripts and tests) and the
+  // names both classes look up.
   template <class D>
   static void describe_common(D& d) {
-    d.NS_STATE(player)
-        .NS_STATE(catchCamera)
-        .NS_STATE(footsteps)
-        .NS_STATE(catchCameraPosition)
-        .NS_STATE(catchCameraAngles)
-        .NS_STATE(homePosition)
-        .NS_STATE(agent)
-        .NS_STATE(currentAnimation)
-        .NS_STATE(state)
-        .NS_STATE(adRequested)
-        .NS_STATE(searchTime)
-        .NS_STATE(stunTime)
-        .NS_STATE(standstillTime)
-        .NS_STATE(attackTime)
-        .NS_STATE(catchTime)
-        .NS_STATE(lostSightTime)
-        .NS_STATE(activeScene)
-        .NS_STATE(sightAngle)
-        .looks_up("FPSController")
+    describe_enemy_state(d);
+    d.looks_up("FPSController")
         .looks_up("SpawnPoint")
         .looks_up("IcoSkullText")
         .looks_up_tag("PlayerHead")

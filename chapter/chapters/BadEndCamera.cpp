@@ -1,9 +1,17 @@
 #include "chapter/chapters/BadEndCamera.h"
 
+#include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 
 namespace chapter {
+
+bool BadEndCamera::plays_ending(int number) {
+  if (VariblesGlobal::BadEndNumber == number) return true;
+  removed_ = true;
+  engine().destroy(object());
+  return false;
+}
 
 void BadEndCamera::take_up(const char* look_target) {
   bodyPosition = object().position();

@@ -46,6 +46,9 @@ class BadEndCamera : public engine::Behaviour {
 
  protected:
   bool removed_ = false;  // this version is not the one being played
+  // Unless BadEndNumber is `number`, removes the view (this is the other
+  // grandparent's ending) and answers false.
+  bool plays_ending(int number);
   // Takes the view's own placement, the look target and the voice.
   void take_up(const char* look_target);
   // Counts the current step down; moves on when its time is spent.

@@ -1,28 +1,16 @@
 #include "chapter/chapters/Game2Canoe.h"
 
+#include "chapter/chapters/EndingStart.h"
 #include "chapter/chapters/LookPan.h"
-#include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 
 void Game2Canoe::on_first_frame() {
-  engine::Engine& e = engine();
-  if (VariblesGlobal::game2_Final != 0) {
+  static constexpr chapter::EndingNames k_names{"Game2Canoe", "SphereCanoe", "CameraLookCanoe"};
+  if (!chapter::start_ending(*this, 0, k_names, agent, lookTarget, targetX, targetY)) {
     removed_ = true;
-    e.destroy(object());
     return;
   }
-  agent = object().get<engine::NavAgent>();
-  if (engine::SceneObject* goal = e.find("SphereCanoe"); goal && agent) agent->set_destination(goal->position());
-  else log().error("Game2Canoe: needs a navigation agent on its object and an object \"SphereCanoe\"");
-  camera = e.find("CameraCanoe");
-  lookTarget = e.find("CameraLookCanoe");
-  if (lookTarget) {
-    targetX = lookTarget->position().x;
-    targetY = lookTarget->position().y;
-  } else {
-    log().error("Game2Canoe: no object \"CameraLookCanoe\" for the camera to follow");
-  }
+  camera = engine().find("CameraCanoe");
 }
 
 void Game2Canoe::on_frame() {

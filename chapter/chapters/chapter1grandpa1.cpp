@@ -7,11 +7,7 @@
 void chapter1grandpa1::on_first_frame() {
   chapter1grandpa1grandpa::Action = 0;
   VariblesGlobal::BadEndDog1 = 0;
-  if (VariblesGlobal::BadEndNumber != 1) {
-    removed_ = true;
-    engine().destroy(object());
-    return;
-  }
+  if (!plays_ending(1)) return;
   take_up("LookCamera2");
 }
 

@@ -1,15 +1,10 @@
 #include "chapter/chapters/chapter1granny1.h"
 
 #include "chapter/chapters/chapter1granny1granny.h"
-#include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
 
 void chapter1granny1::on_first_frame() {
-  if (VariblesGlobal::BadEndNumber != 0) {
-    removed_ = true;
-    engine().destroy(object());
-    return;
-  }
+  if (!plays_ending(0)) return;
   take_up("LookCamera1");
 }
 

@@ -1,29 +1,17 @@
 #include "chapter/chapters/game2WalkFinish.h"
 
+#include "chapter/chapters/EndingStart.h"
 #include "chapter/chapters/LookPan.h"
-#include "chapter/state/VariblesGlobal.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 
 void game2WalkFinish::on_first_frame() {
-  engine::Engine& e = engine();
-  if (VariblesGlobal::game2_Final != 1) {
+  static constexpr chapter::EndingNames k_names{"game2WalkFinish", "SphereWalk", "CameraLookWalk"};
+  if (!chapter::start_ending(*this, 1, k_names, agent, lookTarget, targetX, targetY)) {
     removed_ = true;
-    e.destroy(object());
     return;
   }
-  agent = object().get<engine::NavAgent>();
-  if (engine::SceneObject* goal = e.find("SphereWalk"); goal && agent) agent->set_destination(goal->position());
-  else log().error("game2WalkFinish: needs a navigation agent on its object and an object \"SphereWalk\"");
-  lookTarget = e.find("CameraLookWalk");
-  camera = e.find("CameraWalk");
-  copCar = e.find("CopCar");
-  if (lookTarget) {
-    targetX = lookTarget->position().x;
-    targetY = lookTarget->position().y;
-  } else {
-    log().error("game2WalkFinish: no object \"CameraLookWalk\" for the camera to follow");
-  }
+  camera = engine().find("CameraWalk");
+  copCar = engine().find("CopCar");
 }
 
 void game2WalkFinish::on_frame() {

@@ -60,7 +60,6 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
-  bool started_ = false;  // on_first_frame has run
 };
 
 }  // namespace engine

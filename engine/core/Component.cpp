@@ -5,6 +5,8 @@
 
 namespace engine {
 
+Engine& Component::engine() const { return object_->engine(); }
+
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

@@ -28,7 +28,7 @@ class Component : public Referable {
   static void operator delete(void* p, std::size_t size) noexcept { pool_free(p, size); }
 
   SceneObject& object() const { return *object_; }
-  Engine& engine() const { return *engine_; }
+  Engine& engine() const;  // the engine of its object
   const ClassInfo* info() const { return info_; }
 
   // Components that can be switched off (behaviours, colliders, renderers,
@@ -52,14 +52,17 @@ class Component : public Referable {
   friend class Engine;
   friend class Registry;
   friend class Behaviour;
-  SceneObject* object_ = nullptr;
-  Engine* engine_ = nullptr;
-  const Time* time_ = nullptr;  // the run's time, read every frame by behaviours
-  const ClassInfo* info_ = nullptr;
+  // Laid out so that the flags fill the space after the base's and a
+  // component takes 52 bytes: a behaviour with 12 bytes of fields of its own
+  // fits one 64-byte pool slot, one cache line, in the frame's walk.
   bool enabled_ = true;
   bool created_ = false;     // on_create has run
   bool live_ = false;        // currently counted as active and enabled (on_enable ran)
   bool destroyed_ = false;
+  bool started_ = false;     // a behaviour's on_first_frame has run
+  SceneObject* object_ = nullptr;
+  const Time* time_ = nullptr;  // the run's time, read every frame by behaviours
+  const ClassInfo* info_ = nullptr;
   std::uint32_t serial_ = 0;  // creation order, the scene order of behaviours
 };
 

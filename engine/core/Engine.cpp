@@ -55,7 +55,7 @@ SceneObject& Engine::create_object_deferred(std::string name, SceneObject* paren
   objects_.push_back(std::move(obj));
   if (parent) {
     ref.parent_ = parent;
-    parent->children_.push_back(&ref);
+    parent->add_child(&ref);
   } else {
     roots_.push_back(&ref);
   }
@@ -74,7 +74,7 @@ void Engine::activate(SceneObject& root) {
     SceneObject* o = stack.back();
     stack.pop_back();
     o->registered_ = true;
-    for (auto* ch : o->children_) stack.push_back(ch);
+    for (auto* ch : o->d_->children) stack.push_back(ch);
   }
   root.refresh_active(root.parent_ ? root.parent_->active_in_hierarchy_ : true);
 }
@@ -132,8 +132,8 @@ void Engine::on_enabled_changed(Component& c) {
 
 void Engine::on_active_changed(SceneObject& obj, bool now_active) {
   // Index loop: hooks may add components to the object.
-  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-    Component& c = *obj.components_[i];
+  for (std::size_t i = 0; i < obj.d_->components.size(); ++i) {
+    Component& c = *obj.d_->components[i];
     if (c.destroyed_) continue;
     if (now_active) {
       go_live(c);
@@ -163,14 +163,14 @@ void Engine::destroy_immediate(SceneObject& obj) { do_destroy(obj, true); }
 void Engine::do_destroy(SceneObject& obj, bool immediate) {
   if (obj.destroyed_) return;
   // Children first, as they hang from the object being removed.
-  while (!obj.children_.empty()) {
-    SceneObject* ch = obj.children_.back();
+  while (!obj.d_->children.empty()) {
+    SceneObject* ch = obj.d_->children.back();
     do_destroy(*ch, immediate);
   }
   bool was_active = obj.active_in_hierarchy_;
   obj.destroyed_ = true;
-  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-    Component& c = *obj.components_[i];
+  for (std::size_t i = 0; i < obj.d_->components.size(); ++i) {
+    Component& c = *obj.d_->components[i];
     if (c.destroyed_) continue;
     if (was_active) go_dormant(c);
     c.destroyed_ = true;
@@ -192,14 +192,14 @@ SceneObject* Engine::find(std::string_view name) const {
   auto slash = name.find('/');
   if (slash == std::string_view::npos) {
     for (auto& o : objects_)
-      if (o->active_in_hierarchy_ && o->name_ == name) return o.get();
+      if (o->active_in_hierarchy_ && o->d_->name == name) return o.get();
     return nullptr;
   }
   std::string_view first = name.substr(0, slash);
   std::string_view rest = name.substr(slash + 1);
   if (first.empty()) return find(rest);  // "/Root/Child" means from a root
   for (auto& o : objects_)
-    if (o->active_in_hierarchy_ && o->name_ == first)
+    if (o->active_in_hierarchy_ && o->d_->name == first)
       if (auto* hit = o->find_child(rest); hit && hit->active_in_hierarchy_) return hit;
   return nullptr;
 }
@@ -208,7 +208,7 @@ SceneObject* Engine::find_including_inactive(std::string_view name) const {
   auto slash = name.find('/');
   std::string_view first = name.substr(0, slash);
   for (auto& o : objects_) {
-    if (o->destroyed_ || o->name_ != first) continue;
+    if (o->destroyed_ || o->d_->name != first) continue;
     if (slash == std::string_view::npos) return o.get();
     if (auto* hit = o->find_child(name.substr(slash + 1))) return hit;
   }
@@ -217,14 +217,14 @@ SceneObject* Engine::find_including_inactive(std::string_view name) const {
 
 SceneObject* Engine::find_with_tag(std::string_view tag) const {
   for (auto& o : objects_)
-    if (o->active_in_hierarchy_ && o->tag_ == tag) return o.get();
+    if (o->active_in_hierarchy_ && o->d_->tag == tag) return o.get();
   return nullptr;
 }
 
 std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const {
   std::vector<SceneObject*> out;
   for (auto& o : objects_)
-    if (o->active_in_hierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    if (o->active_in_hierarchy_ && o->d_->tag == tag) out.push_back(o.get());
   return out;
 }
 
@@ -428,7 +428,7 @@ void Engine::compact() {
   for (auto* l : {&first_frame_list_, &frame_list_, &after_frame_list_, &overlay_list_, &new_behaviours_})
     l->erase(std::remove_if(l->begin(), l->end(), dead), l->end());
   for (auto& o : objects_) {
-    auto& cs = o->components_;
+    auto& cs = o->d_->components;
     if (!o->destroyed_)
       cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
   }

@@ -6,8 +6,12 @@
 
 namespace engine {
 
+// The frame walks objects in pool order; a larger object would double the
+// stride it walks (see the note on the details in SceneObject.h).
+static_assert(sizeof(SceneObject) <= 128, "a scene object's hot data must stay within 128 bytes");
+
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), id_(engine.next_object_id()), name_(std::move(name)) {}
+    : d_(std::make_unique<Details>(engine, engine.next_object_id(), std::move(name))) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -31,15 +35,16 @@ void SceneObject::refresh_active(bool parent_active) {
   active_in_hierarchy_ = now;
   // Parents go first when waking, children first when going to sleep, so a
   // behaviour's on_enable sees its parent awake and its on_disable its children gone.
-  if (changed && now) engine_->on_active_changed(*this, true);
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_active(now);
-  if (changed && !now) engine_->on_active_changed(*this, false);
+  if (changed && now) d_->engine->on_active_changed(*this, true);
+  for (std::size_t i = 0; i < d_->children.size(); ++i) d_->children[i]->refresh_active(now);
+  if (changed && !now) d_->engine->on_active_changed(*this, false);
 }
 
 void SceneObject::detach_from_parent() {
   if (!parent_) return;
-  auto& sib = parent_->children_;
+  auto& sib = parent_->d_->children;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_->child_count_ = static_cast<std::uint32_t>(sib.size());
   parent_ = nullptr;
 }
 
@@ -52,10 +57,10 @@ void SceneObject::set_parent(SceneObject* new_parent, bool keep_world) {
   bool was_root = parent_ == nullptr;
   detach_from_parent();
   parent_ = new_parent;
-  if (new_parent) new_parent->children_.push_back(this);
+  if (new_parent) new_parent->add_child(this);
   if (registered_) {
-    if (was_root && new_parent) engine_->remove_root(this);
-    if (!new_parent && !was_root) engine_->roots_.push_back(this);
+    if (was_root && new_parent) d_->engine->remove_root(this);
+    if (!new_parent && !was_root) d_->engine->roots_.push_back(this);
   }
   if (keep_world) {
     if (new_parent) {
@@ -81,8 +86,8 @@ SceneObject* SceneObject::find_child(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const SceneObject* next = nullptr;
-    for (auto* ch : cur->children_)
-      if (!ch->destroyed_ && ch->name_ == part) {
+    for (auto* ch : cur->d_->children)
+      if (!ch->destroyed_ && ch->d_->name == part) {
         next = ch;
         break;
       }
@@ -101,13 +106,18 @@ bool SceneObject::is_child_of(const SceneObject& ancestor) const {
 }
 
 std::string SceneObject::path() const {
-  if (!parent_) return name_;
-  return parent_->path() + "/" + name_;
+  if (!parent_) return d_->name;
+  return parent_->path() + "/" + d_->name;
+}
+
+void SceneObject::add_child(SceneObject* child) {
+  d_->children.push_back(child);
+  child_count_ = static_cast<std::uint32_t>(d_->children.size());
 }
 
 void SceneObject::mark_subtree_dirty() {
   world_dirty_ = true;
-  for (auto* ch : children_) ch->mark_world_dirty();
+  for (auto* ch : d_->children) ch->mark_world_dirty();
 }
 
 void SceneObject::update_world() const {
@@ -189,10 +199,9 @@ Vec3 SceneObject::inverse_transform_point(Vec3 world) const {
 Component& SceneObject::add_component(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
-  ref.engine_ = engine_;
-  ref.time_ = &engine_->time();
-  components_.push_back(std::move(c));
-  engine_->on_component_added(*this, ref);
+  ref.time_ = &d_->engine->time();
+  d_->components.push_back(std::move(c));
+  d_->engine->on_component_added(*this, ref);
   return ref;
 }
 

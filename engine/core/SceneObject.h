@@ -28,14 +28,14 @@ class SceneObject : public Referable {
   static void* operator new(std::size_t size) { return pool_allocate(size); }
   static void operator delete(void* p, std::size_t size) noexcept { pool_free(p, size); }
 
-  Engine& engine() const { return *engine_; }
-  std::uint64_t id() const { return id_; }
+  Engine& engine() const { return *d_->engine; }
+  std::uint64_t id() const { return d_->id; }
 
-  const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
-  const std::string& tag() const { return tag_; }
-  void set_tag(std::string t) { tag_ = std::move(t); }
-  bool compare_tag(std::string_view t) const { return tag_ == t; }
+  const std::string& name() const { return d_->name; }
+  void set_name(std::string n) { d_->name = std::move(n); }
+  const std::string& tag() const { return d_->tag; }
+  void set_tag(std::string t) { d_->tag = std::move(t); }
+  bool compare_tag(std::string_view t) const { return d_->tag == t; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }
 
@@ -52,9 +52,9 @@ class SceneObject : public Referable {
   // Hierarchy.
   SceneObject* parent() const { return parent_; }
   SceneObject* root();
-  const std::vector<SceneObject*>& children() const { return children_; }
-  std::size_t child_count() const { return children_.size(); }
-  SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  const std::vector<SceneObject*>& children() const { return d_->children; }
+  std::size_t child_count() const { return d_->children.size(); }
+  SceneObject* child(std::size_t i) const { return i < d_->children.size() ? d_->children[i] : nullptr; }
   // Re-parents; keep_world keeps the world placement, otherwise the local one.
   void set_parent(SceneObject* new_parent, bool keep_world = true);
   // A descendant by relative path ("Panel/Button"), active or not.
@@ -101,10 +101,10 @@ class SceneObject : public Referable {
   std::uint64_t transform_version() const { return transform_version_; }
 
   // Components.
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& components() const { return d_->components; }
   template <class T>
   T* get() const {
-    for (auto& c : components_)
+    for (auto& c : d_->components)
       if (!c->destroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
@@ -112,7 +112,7 @@ class SceneObject : public Referable {
   template <class T>
   std::vector<T*> get_all() const {
     std::vector<T*> out;
-    for (auto& c : components_)
+    for (auto& c : d_->components)
       if (!c->destroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
@@ -122,17 +122,17 @@ class SceneObject : public Referable {
   T* get_in_children(bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return nullptr;
     if (auto* t = get<T>()) return t;
-    for (auto* ch : children_)
+    for (auto* ch : d_->children)
       if (auto* t = ch->get_in_children<T>(include_inactive)) return t;
     return nullptr;
   }
   template <class T>
   void get_all_in_children(std::vector<T*>& out, bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return;
-    for (auto& c : components_)
+    for (auto& c : d_->components)
       if (!c->destroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (auto* ch : children_) ch->get_all_in_children<T>(out, include_inactive);
+    for (auto* ch : d_->children) ch->get_all_in_children<T>(out, include_inactive);
   }
   template <class T>
   T* get_in_parent() const {
@@ -157,38 +157,49 @@ class SceneObject : public Referable {
   // already marked stale; the rest goes through mark_subtree_dirty.
   void mark_world_dirty() {
     ++transform_version_;
-    if (world_dirty_ && children_.empty()) return;
+    if (world_dirty_ && child_count_ == 0) return;
     mark_subtree_dirty();
   }
   void mark_subtree_dirty();
   void update_world() const;
   void refresh_active(bool parent_active);
   void detach_from_parent();
+  void add_child(SceneObject* child);
 
-  // What a move of the object reads and writes comes first, within the
-  // object's first cache line (pool slots of this size start on one): the
-  // local position, the dirty flag, the version and the children to mark.
-  Vec3 local_position_{};
+  // What the frame does not touch lives out of line, in the object's
+  // details, so that the object itself is 128 bytes: the objects of a scene
+  // lie side by side at half the stride, and the hot data of each is in its
+  // first cache line.
+  struct Details {
+    Details(Engine& e, std::uint64_t i, std::string n) : engine(&e), id(i), name(std::move(n)) {}
+    Engine* engine;
+    std::uint64_t id;
+    std::string name;
+    std::string tag = "Untagged";
+    std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+  };
+
+  // First cache line (pool slots of this size start on one): the flags, the
+  // local position, the child count, the version and the parent, which is
+  // what a move reads and writes; the rest of the transform follows.
   mutable bool world_dirty_ = true;
-  std::uint64_t transform_version_ = 0;
-  std::vector<SceneObject*> children_;
-  Quat local_rotation_{};
-  Vec3 local_scale_{1, 1, 1};
-  SceneObject* parent_ = nullptr;
-  mutable Vec3 world_position_{};
-  mutable Quat world_rotation_{};
-  mutable Vec3 world_scale_{1, 1, 1};
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // becomes true once the engine activates it
   bool keep_alive_ = false;
   bool destroyed_ = false;
   bool registered_ = false;  // the engine has taken it into its lists
   int layer_ = 0;
-  Engine* engine_;
-  std::uint64_t id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 local_position_{};
+  std::uint64_t transform_version_ = 0;
+  SceneObject* parent_ = nullptr;
+  std::unique_ptr<Details> d_;
+  std::uint32_t child_count_ = 0;  // d_->children.size(), read by every move
+  Vec3 local_scale_{1, 1, 1};
+  Quat local_rotation_{};
+  mutable Vec3 world_position_{};
+  mutable Quat world_rotation_{};
+  mutable Vec3 world_scale_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -9,8 +10,9 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
-#include "engine/script/StateDigest.h"
+#include "engine/script/InputSteps.h"
 #include "engine/script/ScriptArgs.h"
+#include "engine/script/StateDigest.h"
 
 namespace engine {
 
@@ -52,6 +54,40 @@ void ScriptRunner::advance(int frames) {
   for (int i = 0; i < frames; ++i) {
     engine_->step(step_);
     if (options_.on_frame) options_.on_frame(*engine_);
+    if (checkpoint_every_ > 0) check_checkpoint();
+  }
+}
+
+void ScriptRunner::check_checkpoint() {
+  // Checkpoints hold for the first run of the application (a recording
+  // never relaunches).
+  const std::uint64_t frame = engine_->time().frame;
+  if (relaunches > 0 || frame % std::uint64_t(checkpoint_every_) != 0) return;
+  const std::uint64_t index = frame / std::uint64_t(checkpoint_every_) - 1;
+  if (index >= checkpoints_.size()) return;
+  const std::uint64_t got = state_digest(*engine_);
+  if (got == checkpoints_[index]) return;
+  char want[17], have[17];
+  std::snprintf(want, sizeof want, "%016llx", static_cast<unsigned long long>(checkpoints_[index]));
+  std::snprintf(have, sizeof have, "%016llx", static_cast<unsigned long long>(got));
+  std::ostringstream m;
+  m << file_ << ": the replay drifts at frame " << frame << " (game time " << engine_->time().clock << " s, scene \""
+    << engine_->scene_name() << "\"): the state digest is " << have << ", the recording had " << want;
+  if (index > 0) m << "; frame " << frame - std::uint64_t(checkpoint_every_) << " still agreed";
+  throw ExpectFailed{m.str()};
+}
+
+void ScriptRunner::read_checkpoints(const YAML::Node& v) {
+  if (!v.IsMap() || !v["every"] || !v["digests"] || !v["digests"].IsSequence())
+    error(v, "checkpoints: expected {every: FRAMES, digests: [16 hexadecimal digits, ...]}");
+  only_keys(*this, v, {"every", "digests"});
+  checkpoint_every_ = int(number_arg(*this, v["every"], "checkpoints.every", 1, k_max_script_frames));
+  checkpoints_.clear();
+  for (auto d : v["digests"]) {
+    const std::string h = str(d);
+    if (h.size() != 16 || h.find_first_not_of("0123456789abcdef") != std::string::npos)
+      error(d, "checkpoints: expected 16 hexadecimal digits, found \"" + h + "\"");
+    checkpoints_.push_back(std::stoull(h, nullptr, 16));
   }
 }
 
@@ -157,7 +193,8 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       std::string key = str(it->first);
       const YAML::Node v = it->second;
-      if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
+      if (key == "checkpoints") read_checkpoints(v);
+      else if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
       else if (key == "step") step_ = float(number_arg(*this, v, "step (seconds per frame)", k_min_script_step, k_max_script_step)); else if (key == "start") start = str(v);
       else if (key == "scenes") {
         std::filesystem::path p = str(v);
@@ -176,7 +213,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       std::string key = str(it->first);
       if (key == "seed" || key == "step" || key == "start" || key == "scenes" || key == "steps" ||
-          key == "name" || key == "description" || key == "allow_errors")
+          key == "name" || key == "description" || key == "allow_errors" || key == "checkpoints")
         continue;
       const YAML::Node v = it->second;
       if (key == "device") {
@@ -355,6 +392,10 @@ void ScriptRunner::run_expect(const YAML::Node& args) {
     std::ostringstream m;
     m << file_ << ":" << line_of(args) << ": expectation failed at frame " << engine_->time().frame << " (game time "
       << engine_->time().clock << " s, scene \"" << engine_->scene_name() << "\"): " << *verdict;
+    // A recording's closing digest after fewer or more frames than it had.
+    const std::uint64_t recorded = checkpoint_every_ == 1 ? checkpoints_.size() : 0;
+    if (recorded && relaunches == 0 && engine_->time().frame != recorded)
+      m << " (the recording ran " << recorded << " frames, the replay " << engine_->time().frame << ")";
     throw ExpectFailed{m.str()};
   }
   log_cursor_ = engine_->log().size();
@@ -395,6 +436,7 @@ Component& component_arg(ScriptContext& ctx, const YAML::Node& args) {
 
 void ScriptRunner::add_builtin_commands() {
   auto& b = builtin_;
+  add_input_steps(b);
   b.add_step("wait", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(seconds_as_frames(ctx, a, "wait")); });
   b.add_step("frames", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(frames_arg(ctx, a, "frames")); });
   b.add_step("key", [](ScriptContext& ctx, const YAML::Node& a) {

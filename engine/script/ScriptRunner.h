@@ -70,6 +70,10 @@ class ScriptRunner final : public ScriptContext {
   // Makes a new application run on the script's settings and loads `scene`.
   void start_run(const std::string& scene);
   void relaunch(const YAML::Node& args);
+  // A recorded run's checkpoints (checkpoints: {every: N, digests: [...]}):
+  // after every N-th frame the state digest must be the recorded one.
+  void read_checkpoints(const YAML::Node& v);
+  void check_checkpoint();
 
   const Registry& registry_;
   Content& content_;
@@ -87,7 +91,9 @@ class ScriptRunner final : public ScriptContext {
   std::string first_error_;  // frames of earlier runs of a relaunching script  // errors logged by earlier runs of a relaunching script
   EngineOptions engine_options_;
   std::string start_;
-  std::vector<std::function<void()>> apply_settings_;  // the script's top-level settings, per run
+  std::vector<std::function<void()>> apply_settings_;
+  int checkpoint_every_ = 0;
+  std::vector<std::uint64_t> checkpoints_;  // the script's top-level settings, per run
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -10,7 +14,8 @@ namespace engine {
 
 namespace {
 
-// FNV-1a, 64 bits.
+// FNV-1a, 64 bits. Nothing here allocates but what a field's getter does
+// (a text or a list field): the window digests every frame it records.
 struct Hash {
   std::uint64_t h = 1469598103934665603ull;
   void bytes(const void* p, std::size_t n) {
@@ -20,7 +25,8 @@ struct Hash {
       h *= 1099511628211ull;
     }
   }
-  void text(const std::string& s) {
+  void tag(char t) { bytes(&t, 1); }
+  void text(std::string_view s) {
     bytes(s.data(), s.size());
     bytes("\0", 1);
   }
@@ -29,6 +35,43 @@ struct Hash {
   void number(float v) {
     long long q = std::isfinite(v) ? std::llround(double(v) * 1000.0) : 0x7fffffffll;
     bytes(&q, sizeof q);
+  }
+  // A field's number exactly (0 and -0 alike, every NaN alike).
+  void exact(double d) {
+    if (d == 0) d = 0;
+    if (std::isnan(d)) d = std::numeric_limits<double>::quiet_NaN();
+    bytes(&d, sizeof d);
+  }
+  // An object by its path (its names up to the root).
+  void path(const SceneObject* o) {
+    if (!o) return tag('0');
+    for (; o; o = o->parent()) text(o->name());
+  }
+  void value(const Value& v) {
+    std::visit(
+        [this](const auto& x) {
+          using T = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, std::monostate>) tag('n');
+          else if constexpr (std::is_same_v<T, bool>) tag(x ? 't' : 'f');
+          else if constexpr (std::is_same_v<T, double>) { tag('d'); exact(x); }
+          else if constexpr (std::is_same_v<T, std::string>) { tag('s'); text(x); }
+          else if constexpr (std::is_same_v<T, Vec3>) { tag('v'); for (float f : {x.x, x.y, x.z}) exact(f); }
+          else if constexpr (std::is_same_v<T, Color>) { tag('c'); for (float f : {x.r, x.g, x.b, x.a}) exact(f); }
+          else if constexpr (std::is_same_v<T, Quat>) { tag('q'); for (float f : {x.x, x.y, x.z, x.w}) exact(f); }
+          else if constexpr (std::is_same_v<T, RefPath>) { tag('r'); text(x.path); }
+          else if constexpr (std::is_same_v<T, SceneObject*>) { tag('o'); path(x); }
+          else if constexpr (std::is_same_v<T, Component*>) {
+            tag('k');
+            path(x ? &x->object() : nullptr);
+            if (x && x->info()) text(x->info()->name);
+          } else {
+            tag('l');
+            std::uint64_t n = x.size();
+            bytes(&n, sizeof n);
+            for (const Value& e : x) value(e);
+          }
+        },
+        v.storage());
   }
 };
 
@@ -39,10 +82,10 @@ std::uint64_t state_digest(const Engine& engine) {
   h.text(engine.scene_name());
   for (const auto& r : engine.registry().records()) {
     h.text(r.name);
-    h.text(r.get().to_string());
+    h.value(r.get());
   }
   engine.for_each_object([&](SceneObject& o) {
-    h.text(o.path());
+    h.path(&o);
     h.bytes(o.active_self() ? "1" : "0", 1);
     const Vec3 p = o.position();
     const Vec3 e = o.local_euler_angles();
@@ -53,7 +96,7 @@ std::uint64_t state_digest(const Engine& engine) {
       h.bytes(c->enabled() ? "1" : "0", 1);
       for (const auto& f : c->info()->fields) {
         h.text(f.name);
-        h.text(f.get(*c).to_string());
+        h.value(f.get(*c));
       }
     }
   });

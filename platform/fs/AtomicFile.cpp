@@ -1,4 +1,5 @@
 #include "platform/fs/AtomicFile.h"
+#include "platform/fs/ReportFiles.h"
 
 #include <cerrno>
 #include <climits>
@@ -23,19 +24,6 @@ std::filesystem::path with_suffix(const std::filesystem::path& path, const char*
     std::filesystem::path p = path;
     p += suffix;
     return p;
-}
-
-bool write_all(int fd, const char* p, std::size_t left) {
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Creates `path` as a new, empty file of our own. Whatever is there already

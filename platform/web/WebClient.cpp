@@ -1,13 +1,70 @@
 #include "platform/web/WebClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
 
 namespace platform {
 
+// The libcurl entry points the client calls, looked up in the library opened
+// by dlopen. The handle stays open until the client is destroyed.
+struct CurlLibrary {
+    void* handle = nullptr;
+    CURLcode (*global_init)(long) = nullptr;
+    void (*global_cleanup)() = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+};
+
 namespace {
+
+// Opens `file` and looks up every entry point; null with `error` set when the
+// library or one of its functions is missing.
+std::unique_ptr<CurlLibrary> open_curl(const std::string& file, std::string& error) {
+    auto lib = std::make_unique<CurlLibrary>();
+    lib->handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib->handle) {
+        const char* why = ::dlerror();
+        error = "cannot load " + file + " (" + (why ? why : "unknown reason") + ")";
+        return nullptr;
+    }
+    bool complete = true;
+    auto find = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib->handle, name));
+        if (!fn && complete) {
+            complete = false;
+            error = file + " has no " + name;
+        }
+    };
+    find(lib->global_init, "curl_global_init");
+    find(lib->global_cleanup, "curl_global_cleanup");
+    find(lib->easy_init, "curl_easy_init");
+    find(lib->easy_setopt, "curl_easy_setopt");
+    find(lib->easy_perform, "curl_easy_perform");
+    find(lib->easy_getinfo, "curl_easy_getinfo");
+    find(lib->easy_cleanup, "curl_easy_cleanup");
+    find(lib->easy_strerror, "curl_easy_strerror");
+    if (!complete) {
+        ::dlclose(lib->handle);
+        return nullptr;
+    }
+    // Reference-counted by libcurl; made here, on the main thread, before any transfer thread runs.
+    if (CURLcode code = lib->global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+        error = file + " failed to start (" + lib->easy_strerror(code) + ")";
+        ::dlclose(lib->handle);
+        return nullptr;
+    }
+    return lib;
+}
 
 size_t discard_body(char*, size_t size, size_t count, void*) { return size * count; }
 
@@ -17,16 +74,27 @@ int abort_when_stopping(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off
 
 }  // namespace
 
-WebClient::WebClient(WebClientSettings settings) : settings_(settings) {
-    // Reference-counted by libcurl; made here, on the main thread, before any transfer thread runs.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+WebClient::WebClient(WebClientSettings settings, LogSink log, std::string library)
+    : settings_(settings), log_(std::move(log)), library_(std::move(library)) {}
 
 WebClient::~WebClient() {
     stopping_ = true;
     for (auto& w : workers_)
         if (w.thread.joinable()) w.thread.join();
-    curl_global_cleanup();
+    if (curl_) {
+        curl_->global_cleanup();
+        ::dlclose(curl_->handle);
+    }
+}
+
+const CurlLibrary* WebClient::curl() {
+    if (curl_ || !load_error_.empty()) return curl_.get();
+    curl_ = open_curl(library_, load_error_);
+    if (!curl_) {
+        if (load_error_.empty()) load_error_ = "cannot load " + library_;
+        if (log_) log_("web: " + load_error_ + "; every web request fails as a network error");
+    }
+    return curl_.get();
 }
 
 int WebClient::in_flight() const {
@@ -34,42 +102,42 @@ int WebClient::in_flight() const {
     return running_;
 }
 
-WebResult WebClient::perform(const std::string& url, const WebClientSettings& settings,
+WebResult WebClient::perform(const CurlLibrary& lib, const std::string& url, const WebClientSettings& settings,
                              const std::atomic<bool>& stop) {
     WebResult result;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib.easy_init();
     if (!curl) {
         result.error = "cannot start a transfer";
         return result;
     }
     char errbuf[CURL_ERROR_SIZE] = {0};
     const long timeout_ms = std::max(1L, static_cast<long>(std::lround(settings.timeout_seconds * 1000.0)));
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // needed for time-outs on threads
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(settings.max_redirects));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard_body);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abort_when_stopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "nightshift");
-    CURLcode code = curl_easy_perform(curl);
+    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // needed for time-outs on threads
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_ms);
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(settings.max_redirects));
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard_body);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abort_when_stopping);
+    lib.easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
+    lib.easy_setopt(curl, CURLOPT_USERAGENT, "nightshift");
+    CURLcode code = lib.easy_perform(curl);
     if (code == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         result.kind = WebResult::Kind::HttpStatus;
         result.status = static_cast<int>(status);
     } else {
         result.kind = WebResult::Kind::NetworkError;
-        result.error = errbuf[0] ? errbuf : curl_easy_strerror(code);
+        result.error = errbuf[0] ? errbuf : lib.easy_strerror(code);
     }
-    curl_easy_cleanup(curl);
+    lib.easy_cleanup(curl);
     return result;
 }
 
@@ -78,11 +146,12 @@ std::shared_ptr<WebRequest> WebClient::get(const std::string& url, std::function
     request->url_ = url;
     request->callback_ = std::move(callback);
     reap_threads();
-    if (!online_) {
-        WebResult offline;
-        offline.error = "device is offline";
+    const CurlLibrary* lib = online_ ? curl() : nullptr;
+    if (!lib) {
+        WebResult failed;
+        failed.error = online_ ? load_error_ : "device is offline";
         std::lock_guard<std::mutex> lock(mutex_);
-        finished_.push_back({request, offline});
+        finished_.push_back({request, failed});
         return request;
     }
     ++requests_sent_;
@@ -92,8 +161,8 @@ std::shared_ptr<WebRequest> WebClient::get(const std::string& url, std::function
         ++running_;
     }
     const WebClientSettings settings = settings_;
-    workers_.push_back({std::thread([this, request, url, settings, flag] {
-                            WebResult r = perform(url, settings, stopping_);
+    workers_.push_back({std::thread([this, lib, request, url, settings, flag] {
+                            WebResult r = perform(*lib, url, settings, stopping_);
                             std::lock_guard<std::mutex> lock(mutex_);
                             finished_.push_back({request, std::move(r)});
                             --running_;

@@ -8,7 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/LogSink.h"
+
 namespace platform {
+
+struct CurlLibrary;
 
 struct WebResult {
     enum class Kind { NetworkError, HttpStatus };
@@ -41,13 +45,23 @@ struct WebClientSettings {
     int max_redirects = 5;
 };
 
+// The shared library that does the transfers, opened on the first request.
+inline constexpr const char* k_curl_library = "libcurl.so.4";
+
 // The web client: one GET to an address, answered as a network error or an
 // HTTP status. The transfer runs on a thread of its own (libcurl); the result
 // is handed over on the main thread by `pump`. A device that is offline gets a
 // network error without any request being made. Only http and https are spoken.
+//
+// libcurl and its TLS libraries are opened with dlopen on the first request
+// that goes out, not at start-up: a run that makes no request does not pay
+// for loading and linking them. When the library cannot be opened, the
+// error is logged once and every request is answered as a network error
+// that says why.
 class WebClient {
 public:
-    explicit WebClient(WebClientSettings settings = {});
+    explicit WebClient(WebClientSettings settings = {}, LogSink log = stdout_log(),
+                       std::string library = k_curl_library);
     ~WebClient();  // aborts transfers still running and waits for their threads
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
@@ -64,16 +78,26 @@ public:
 
     int requests_sent() const { return requests_sent_; }
     int in_flight() const;
+    // Whether the transfer library has been opened (by a request that went out).
+    bool library_loaded() const { return curl_ != nullptr; }
 
 private:
     struct Finished {
         std::shared_ptr<WebRequest> request;
         WebResult result;
     };
-    static WebResult perform(const std::string& url, const WebClientSettings& settings, const std::atomic<bool>& stop);
+    static WebResult perform(const CurlLibrary& curl, const std::string& url, const WebClientSettings& settings,
+                             const std::atomic<bool>& stop);
     void reap_threads();
+    // Opens the library on first use; null (and load_error_ set) when it cannot be.
+    const CurlLibrary* curl();
 
     WebClientSettings settings_;
+    LogSink log_;
+    std::string library_;
+    std::unique_ptr<CurlLibrary> curl_;  // main thread only; outlives the transfer threads
+    std::string load_error_;             // why the library could not be opened
+
     bool online_ = true;
     int requests_sent_ = 0;
     std::atomic<bool> stopping_{false};

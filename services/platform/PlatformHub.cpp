@@ -40,7 +40,8 @@ PlatformHub::PlatformHub(engine::Engine& engine, PlatformHubOptions options)
   platform::AdSimSettings effective = ad_settings_;
   effective.online = ads_online_;
   ads_ = std::make_unique<platform::AdSimulator>(effective, log_);
-  web_ = std::make_unique<platform::WebClient>();
+  web_ = std::make_unique<platform::WebClient>(
+      platform::WebClientSettings{}, [log = &engine.log()](std::string_view line) { log->error(line); });
   apply_config();
   web_->set_online(engine_.device().online);
 

@@ -126,6 +126,18 @@ TEST(TapWithinReach, StepsBetweenPressAndReleaseAndAPressOnOneThingReleasedOnAno
   EXPECT_TRUE(app.active("gm_Saw"));
 }
 
+// An item on the floor just in front of the player, looked at steeply: the
+// ray from the eye passes the top of his own body on the way down, and the
+// tap must reach the item, not the body.
+TEST(TapWithinReach, AnItemAtThePlayersFeetLookedAtSteeplyIsTaken) {
+  ChapterPlayRun app(level(item("gm_jerrycan", "jerrycan", "[0, 0.15, 0.6]")));
+  app.start();
+  app.obj("FPSController/FirstPersonCharacter").set_local_euler_angles({60, 0, 0});
+  app.step();
+  app.tap("gm_jerrycan");
+  EXPECT_EQ(VariblesGlobal::SelectObject, "jerrycan");
+}
+
 // ---------------------------------------------------- the drop-icon guard
 
 struct GuardCase {

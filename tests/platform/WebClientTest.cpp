@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "platform/web/WebClient.h"
 
@@ -170,7 +172,38 @@ TEST(WebClient, OfflineDeviceGetsANetworkErrorWithoutARequest) {
     ASSERT_TRUE(r->done());
     EXPECT_TRUE(r->result().network_error());
     EXPECT_EQ(web.requests_sent(), 0);
+    EXPECT_FALSE(web.library_loaded());  // nothing went out, so libcurl was never opened
     std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(WebClient, TransferLibraryIsOpenedOnTheFirstRequestThatGoesOut) {
+    LoopbackServer server("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    WebClient web({.timeout_seconds = 2});
+    EXPECT_FALSE(web.library_loaded());
+    auto r = web.get(server.url());
+    EXPECT_TRUE(web.library_loaded());
+    ASSERT_TRUE(pump_until_done(web, *r, 3s));
+    EXPECT_EQ(r->result().status, 204);
+}
+
+TEST(WebClient, MissingTransferLibraryIsLoggedOnceAndAnswersNetworkErrors) {
+    LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    std::vector<std::string> lines;
+    WebClient web({.timeout_seconds = 1}, [&](std::string_view l) { lines.emplace_back(l); },
+                  "libnightshift-missing-curl.so.4");
+    auto first = web.get(server.url());
+    auto second = web.get(server.url());
+    web.pump();
+    for (const auto& r : {first, second}) {
+        ASSERT_TRUE(r->done());
+        EXPECT_TRUE(r->result().network_error());
+        EXPECT_NE(r->result().error.find("libnightshift-missing-curl.so.4"), std::string::npos) << r->result().error;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot load libnightshift-missing-curl.so.4"), std::string::npos) << lines[0];
+    EXPECT_FALSE(web.library_loaded());
+    EXPECT_EQ(web.requests_sent(), 0);
     EXPECT_EQ(server.connections(), 0);
 }
 

@@ -1,0 +1,76 @@
+#include "app/PlaySession.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "app/CrashReporter.h"
+#include "app/Project.h"
+#include "engine/core/Engine.h"
+
+#if defined(HAVE_NIGHTSHIFT_SERVICES) && __has_include("services/platform/PlatformHub.h")
+#include "platform/fs/AtomicFile.h"
+#include "platform/notify/NotificationService.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/savefile/SaveFileLibrary.h"
+#include "services/platform/PlatformHub.h"
+#define NS_HUB 1
+#endif
+
+namespace app {
+
+PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::string& scene, std::uint64_t seed,
+                     float step) {
+  PlaySetup s;
+  s.start.scene = scene;
+  s.start.seed = seed;
+  s.start.step = step;
+  s.start.comments.push_back("A recorded run of nightshift (version " + engine.device().version +
+                             "): nightshift run THIS_FILE plays it again headless.");
+  // Settings from the command line, but never a secret, and not the data
+  // folder: a replay keeps to a temporary one.
+  for (const auto& [key, value] : project.overrides()) {
+    if (is_secret_setting(key)) {
+      s.start.comments.push_back("the setting " + key + " was given and is left out (a secret)");
+      continue;
+    }
+    if (key == "data.folder") continue;
+    s.start.config.emplace_back(key, value);
+  }
+#ifdef NS_HUB
+  if (auto* hub = engine.system<services::PlatformHub>()) {
+    s.data_folder = hub->data_folder();
+    for (const std::string& key : hub->config().keys())
+      if (is_secret_setting(key))
+        if (auto v = hub->config().get(key); v && v->size() >= 4) s.secrets.push_back(*v);
+    // The run never makes an ad front of its own when it starts past the
+    // splash, so neither does its replay.
+    s.start.settings.push_back("ad_front: false");
+    auto add = [&](const std::string& name, const std::filesystem::path& file) {
+      platform::ReadResult r = platform::read_file(file);
+      if (!r.ok()) return;
+      if (!engine::valid_utf8(r.text)) {
+        s.start.comments.push_back("the stored file " + name + " is not UTF-8 text and is left out");
+        return;
+      }
+      s.start.files.emplace_back(name, r.text);
+    };
+    add(platform::PrefsStore::file_name, s.data_folder / platform::PrefsStore::file_name);
+    add(platform::NotificationService::file_name, s.data_folder / platform::NotificationService::file_name);
+    std::error_code ec;
+    const std::filesystem::path saves = s.data_folder / "saves";
+    if (std::filesystem::is_directory(saves, ec) && !std::filesystem::is_symlink(saves, ec)) {
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(saves, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && !entry.is_symlink(ec) && platform::SaveFileLibrary::valid_name(name))
+          names.push_back(name);
+      }
+      std::sort(names.begin(), names.end());
+      for (const auto& name : names) add(name, saves / name);
+    }
+  }
+#endif
+  return s;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// What a played run needs for its recording and its reports: the start of
+// the run as a session script states it (scene, seed, frame time, the
+// stored data as it stands, the settings given on the command line), the
+// data folder, and the settings whose values are secrets.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/script/InputRecorder.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Project;
+
+struct PlaySetup {
+  engine::RecordingStart start;
+  std::filesystem::path data_folder;  // empty without the platform services
+  std::vector<std::string> secrets;
+};
+
+// Taken after the run's services are installed and before its first scene
+// loads. The stored data are the settings store, the notifications and the
+// save documents of the data folder (regular files, each as the store
+// reads it); a file that is not UTF-8 text is left out and said so.
+PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::string& scene, std::uint64_t seed,
+                     float step);
+
+}  // namespace app

@@ -1,0 +1,325 @@
+// Record and replay, crash and error reports, in a real window (run under
+// xvfb-run). A test driver plays the first restaurant level with SDL events
+// pushed into the window's queue, as a player's keyboard and mouse would
+// give them; the recording must replay headless (`nightshift run`) to the
+// same state digest, and a replay edited in one frame must fail naming that
+// frame. Faults forced through the test triggers (F7 error, F8 exception,
+// F9 null write) must leave a report whose script reproduces them.
+#include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Project.h"
+#include "app/desktop/Desktop.h"
+#include "tests/desktop/TestTriggers.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const k_scene = "SampleScene";
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Under a name of this test process, which a death test's child (started
+// afresh) takes over from the environment.
+fs::path fresh_dir(const std::string& name) {
+  if (!std::getenv("NIGHTSHIFT_REPLAY_TEST_ID")) setenv("NIGHTSHIFT_REPLAY_TEST_ID", std::to_string(getpid()).c_str(), 1);
+  fs::path d = fs::temp_directory_path() / ("nightshift-replay-" + std::string(std::getenv("NIGHTSHIFT_REPLAY_TEST_ID")) + "-" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+struct Process {
+  int status = -1;
+  std::string output;  // standard output and error together
+  bool exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+  bool killed_by(int sig) const { return WIFSIGNALED(status) && WTERMSIG(status) == sig; }
+};
+
+Process run(const std::vector<std::string>& args) {
+  int fds[2];
+  Process p;
+  if (pipe(fds) != 0) return p;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
+  posix_spawn_file_actions_addclose(&fa, fds[0]);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  close(fds[1]);
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fds[0], buf, sizeof buf)) > 0) p.output.append(buf, std::size_t(n));
+  close(fds[0]);
+  if (rc == 0) waitpid(pid, &p.status, 0);
+  return p;
+}
+
+void push_key(SDL_Scancode sc, bool down) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.keysym.scancode = sc;
+  ev.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+  SDL_PushEvent(&ev);
+}
+
+void push_motion(int dx, int dy) {
+  SDL_Event ev{};
+  ev.type = SDL_MOUSEMOTION;
+  ev.motion.x = 640;
+  ev.motion.y = 360;
+  ev.motion.xrel = dx;
+  ev.motion.yrel = dy;
+  SDL_PushEvent(&ev);
+}
+
+void push_button(bool down) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  ev.button.button = SDL_BUTTON_LEFT;
+  ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.button.x = 640;
+  ev.button.y = 360;
+  SDL_PushEvent(&ev);
+}
+
+// What the driver does at each shown frame.
+using Events = std::map<std::uint64_t, std::function<void()>>;
+
+// A walk through the restaurant: forward, a look round, a step aside, a
+// click, a jump.
+Events walk() {
+  Events e;
+  e[4] = [] { push_key(SDL_SCANCODE_W, true); };
+  for (std::uint64_t f = 10; f < 16; ++f) e[f] = [] { push_motion(14, -3); };
+  e[22] = [] { push_key(SDL_SCANCODE_W, false); };
+  e[24] = [] { push_key(SDL_SCANCODE_D, true); };
+  e[30] = [] { push_key(SDL_SCANCODE_D, false); };
+  e[32] = [] { push_button(true); };
+  e[34] = [] { push_button(false); };
+  e[36] = [] { push_key(SDL_SCANCODE_SPACE, true); };
+  e[37] = [] { push_key(SDL_SCANCODE_SPACE, false); };
+  return e;
+}
+
+// Plays the first restaurant level in the window for `shown` frames with the
+// driver's events, the data folder at `data`. Returns play's exit code.
+int play_scripted(const fs::path& data, const fs::path& record, const Events& events, std::uint64_t shown) {
+  setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
+  app::Project project(CONTENT_DIR);
+  project.add_run_setup(tests::install_test_triggers);
+  app::PlayArgs args;
+  args.scene = k_scene;
+  args.language = "English";
+  args.record = record;
+  app::desktop::PlayHooks hooks;
+  hooks.before_events = [&](std::uint64_t frame, engine::Engine&) {
+    if (frame >= shown) return false;
+    if (auto it = events.find(frame); it != events.end()) it->second();
+    return true;
+  };
+  return app::desktop::play(project, args, hooks);
+}
+
+// Frames that one step of a recording runs.
+int frames_of(const YAML::Node& step) {
+  const std::string name = step.begin()->first.Scalar();
+  const YAML::Node a = step.begin()->second;
+  if (name == "frames") return a.as<int>();
+  if (name == "key" || name == "hold") return a.IsMap() && a["frames"] ? a["frames"].as<int>() + 1 : 1;
+  if (name == "press" || name == "release" || name == "ad") return 1;
+  if (name == "input") return a["frames"] ? a["frames"].as<int>() : 1;
+  return 0;  // pointer, axis, screen, expect: between frames
+}
+
+// The report folder a run left in `data` (the only one), or empty.
+fs::path only_report(const fs::path& data) {
+  fs::path found;
+  int n = 0;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(data / "reports", ec))
+    if (e.is_directory()) {
+      found = e.path();
+      ++n;
+    }
+  return n == 1 ? found : fs::path();
+}
+
+std::string report_field(const std::string& report, const std::string& name) {
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(name + ": ", 0) == 0) return line.substr(name.size() + 2);
+  return {};
+}
+
+TEST(Replay, RecordedWindowSessionReplaysHeadlessToTheSameDigest) {
+  const fs::path dir = fresh_dir("record");
+  const fs::path data = dir / "data", rec = dir / "walk.yaml";
+  fs::create_directories(data);
+  // Stored settings at the start travel with the recording.
+  std::ofstream(data / "prefs.json") << R"({"ShowFps": {"string": "True"}})";
+  ASSERT_EQ(play_scripted(data, rec, walk(), 44), 0);
+  const std::string text = read(rec);
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("start: \"SampleScene\""), std::string::npos);
+  EXPECT_NE(text.find("prefs.json"), std::string::npos) << "the stored settings of the start";
+  EXPECT_NE(text.find("press: [W]"), std::string::npos) << text.substr(0, 2000);
+  EXPECT_NE(text.find("expect: {state_digest: "), std::string::npos);
+
+  Process same = run({NIGHTSHIFT_BIN, "run", "--quiet", rec.string()});
+  EXPECT_TRUE(same.exited(0)) << same.output;
+  EXPECT_NE(same.output.find("every expectation held"), std::string::npos) << same.output;
+
+  // One frame edited: the step that presses W walks at half speed. The
+  // replay must fail at the frame of that step, and say so.
+  YAML::Node doc = YAML::Load(text);
+  std::uint64_t frame = 0;
+  int edit_line = -1;
+  for (auto step : doc["steps"]) {
+    const YAML::Node a = step.begin()->second;
+    if (step.begin()->first.Scalar() == "input" && a["press"] && a["press"][0].Scalar() == "W") {
+      edit_line = step.Mark().line;
+      break;
+    }
+    frame += std::uint64_t(frames_of(step));
+  }
+  ASSERT_GE(edit_line, 0) << "no step presses W";
+  std::istringstream lines(text);
+  std::string edited, line;
+  for (int i = 0; std::getline(lines, line); ++i) {
+    if (i == edit_line) {
+      const auto at = line.find("\"Vertical\": 1");
+      ASSERT_NE(at, std::string::npos) << line;
+      line.replace(at, 13, "\"Vertical\": 0.5");
+    }
+    edited += line + "\n";
+  }
+  const fs::path drifted = dir / "walk-edited.yaml";
+  std::ofstream(drifted) << edited;
+  Process drift = run({NIGHTSHIFT_BIN, "run", "--quiet", drifted.string()});
+  EXPECT_TRUE(drift.exited(1)) << drift.output;
+  EXPECT_NE(drift.output.find("the replay drifts at frame " + std::to_string(frame + 1) + " "), std::string::npos)
+      << "expected the drift at frame " << frame + 1 << ": " << drift.output;
+  fs::remove_all(dir);
+}
+
+TEST(CrashReport, FatalSignalLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path dir = fresh_dir("crash");
+  const fs::path data = dir / "data";
+  Events e = walk();
+  e[40] = [] { push_key(SDL_SCANCODE_F9, true); };
+  EXPECT_EXIT(play_scripted(data, {}, e, 60), testing::KilledBySignal(SIGSEGV), "a crash report is in");
+
+  const fs::path report = only_report(data);
+  ASSERT_FALSE(report.empty()) << "one report folder in " << (data / "reports");
+  EXPECT_NE(report.filename().string().find("-SampleScene"), std::string::npos) << report;
+  const std::string info = read(report / "report.txt");
+  EXPECT_EQ(report_field(info, "what"), "fatal signal SIGSEGV (segmentation fault)") << info;
+  EXPECT_EQ(report_field(info, "scene"), k_scene);
+  EXPECT_EQ(report_field(info, "version"), "1.0");
+  EXPECT_FALSE(report_field(info, "seed").empty());
+  const std::size_t stack = info.find("stack:\n");
+  ASSERT_NE(stack, std::string::npos) << info;
+  EXPECT_GT(info.size() - stack, 40u) << "the stack has frames";
+  EXPECT_FALSE(read(report / "log.txt").empty());
+  EXPECT_EQ(read(data / "reports" / "last-crash"), report.filename().string()) << "the next start names it";
+
+  // The report's script crashes the same way, at the same frame.
+  const std::string frame = report_field(info, "frame");
+  const std::string at = frame.substr(0, frame.find(' '));
+  ASSERT_FALSE(at.empty());
+  Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
+  EXPECT_TRUE(again.killed_by(SIGSEGV)) << again.output;
+  EXPECT_NE(again.output.find("fatal signal SIGSEGV (segmentation fault) at frame " + at + ", scene \"SampleScene\""),
+            std::string::npos)
+      << "expected frame " << at << ": " << again.output;
+  fs::remove_all(dir);
+}
+
+// An error in the log, and an exception out of the frame: the game reports
+// them, and the report's script gives the same error again.
+TEST(CrashReport, ErrorsAndExceptionsLeaveReportsThatReproduce) {
+  struct Case {
+    const char* name;
+    SDL_Scancode key;
+    int play_exit;
+    const char* what;    // the report's what:
+    const char* replay;  // what the replay's run says
+    int replay_exit;
+  };
+  const Case cases[] = {
+      {"error", SDL_SCANCODE_F7, 0, "error: test trigger: an error in the frame (key [hidden])",
+       "the run reported errors; the first: error: test trigger: an error in the frame", 2},
+      {"exception", SDL_SCANCODE_F8, 2, "uncaught exception: test trigger: an exception out of the frame",
+       "nightshift: test trigger: an exception out of the frame", 2},
+  };
+  const std::string key = read(fs::path(CONTENT_DIR) / "config" / "settings.yaml");
+  const std::string secret = "placeholder-sdk-key-";
+  ASSERT_NE(key.find(secret), std::string::npos) << "the settings' ad SDK key, which reports must not hold";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = fresh_dir(c.name);
+    const fs::path data = dir / "data";
+    Events e = walk();
+    e[40] = [&c] { push_key(c.key, true); };
+    e[42] = [&c] { push_key(c.key, false); };
+    EXPECT_EQ(play_scripted(data, {}, e, 50), c.play_exit);
+    const fs::path report = only_report(data);
+    ASSERT_FALSE(report.empty());
+    const std::string info = read(report / "report.txt"), log = read(report / "log.txt");
+    EXPECT_EQ(report_field(info, "what"), c.what) << info;
+    for (const char* f : {"report.txt", "log.txt", "replay.yaml"})
+      EXPECT_EQ(read(report / f).find(secret), std::string::npos) << f << " holds the SDK key";
+    Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
+    EXPECT_TRUE(again.exited(c.replay_exit)) << again.output;
+    EXPECT_NE(again.output.find(c.replay), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("expectation failed"), std::string::npos) << again.output;
+    fs::remove_all(dir);
+  }
+}
+
+TEST(CrashReport, APlantedLinkAtTheReportsFolderIsNotFollowed) {
+  const fs::path dir = fresh_dir("link");
+  const fs::path data = dir / "data", elsewhere = dir / "elsewhere";
+  fs::create_directories(data);
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(elsewhere, data / "reports");
+  Events e;
+  e[5] = [] { push_key(SDL_SCANCODE_F7, true); };
+  EXPECT_EQ(play_scripted(data, {}, e, 10), 0);
+  EXPECT_TRUE(fs::is_empty(elsewhere)) << "a report went through the link";
+  EXPECT_TRUE(fs::is_symlink(data / "reports"));
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "tests/desktop/TestTriggers.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "services/platform/PlatformHub.h"
+
+namespace tests {
+
+namespace {
+
+class TestTriggers final : public engine::System {
+ public:
+  void update_phase(engine::Engine& e, float) override {
+    const engine::Input& in = e.input();
+    if (in.key_pressed(engine::Key::F7)) {
+      std::string key = "?";
+      if (auto* hub = e.system<services::PlatformHub>()) key = hub->config().get_or("ads.sdk_key", "?");
+      e.log().error("test trigger: an error in the frame (key " + key + ")");
+    }
+    if (in.key_pressed(engine::Key::F8)) throw std::runtime_error("test trigger: an exception out of the frame");
+    if (in.key_pressed(engine::Key::F9)) {
+      // An address the compiler cannot see is null, so the write really faults.
+      volatile std::uintptr_t address = 0;
+      *reinterpret_cast<volatile int*>(address) = 1;
+    }
+  }
+};
+
+}  // namespace
+
+void install_test_triggers(engine::Engine& engine) { engine.add_system(std::make_unique<TestTriggers>()); }
+
+}  // namespace tests
