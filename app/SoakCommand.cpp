@@ -11,13 +11,7 @@
 // reproduces it is written out (`nightshift run FILE`).
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NIGHTSHIFT_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NIGHTSHIFT_ASAN 1
-#endif
-#endif
+#include "engine/core/Sanitizers.h"
 #if NIGHTSHIFT_ASAN
 // The sanitizer runtime's count of bytes allocated and not yet freed (its
 // public interface; GCC does not install the header that declares it).
