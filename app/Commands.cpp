@@ -172,6 +172,8 @@ int command_play(Project& project, const PlayArgs& args) {
   } else {
     std::printf("nightshift: this build has no desktop window.\n");
   }
+  if (!args.record.empty())
+    std::printf("nightshift: --record records a session in the window; nothing is recorded headless.\n");
   std::filesystem::path walk = project.content_dir() / "walkthroughs" / "story.yaml";
   std::error_code ec;
   if (std::filesystem::exists(walk, ec)) {

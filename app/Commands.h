@@ -64,6 +64,8 @@ struct ScreenshotArgs {
   double after = 1.0;
   std::filesystem::path script;
   std::filesystem::path out;
+  bool inspector = false;  // the picture shows the inspector (F1) open
+  std::string select;      // ... with this object (a path) selected
 };
 int command_screenshot(Project& project, const ScreenshotArgs& args);
 

@@ -27,6 +27,7 @@ int g_reports_fd = -1;              // <data>/reports, open
 std::string g_reports_path;         // its path, for messages
 ReportedRun g_run;
 std::string g_seed_text;
+std::string g_record, g_record_tmp;
 std::atomic<engine::Engine*> g_engine{nullptr};
 volatile sig_atomic_t g_reporting = 0;  // a report is being written: a second fault only dies
 std::terminate_handler g_previous_terminate = nullptr;
@@ -34,6 +35,9 @@ bool g_armed = false;
 
 constexpr std::size_t k_log_lines = 500;
 constexpr int k_fatal_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// What handled each signal before us (a sanitizer's handler, or the
+// default), which handles it again once the report is written.
+struct sigaction g_previous[sizeof k_fatal_signals / sizeof k_fatal_signals[0]];
 
 // ---- text without allocation ----
 struct Text {
@@ -147,7 +151,9 @@ int make_report_folder(engine::Engine* e, Text& name) {
 }
 
 // Everything but the replay: report.txt and log.txt. Only system calls.
-void write_common(int dir, engine::Engine* e, const char* kind, const char* what, bool stack) {
+// `in_frame`: the fault came while a frame ran (its number is one past the
+// frames completed); otherwise it came in the last completed frame.
+void write_common(int dir, engine::Engine* e, const char* kind, const char* what, bool stack, bool in_frame) {
   int fd = platform::create_report_file(dir, "report.txt");
   if (fd >= 0) {
     platform::write_all(fd, "nightshift ");
@@ -161,7 +167,8 @@ void write_common(int dir, engine::Engine* e, const char* kind, const char* what
     platform::write_all(fd, "\nseed: ");
     platform::write_all(fd, g_seed_text.c_str());
     Text frame;
-    frame.add("\nframe: ").num(e ? e->time().frame + 1 : 0).add(" (the frame that was running)\nruns: ");
+    frame.add("\nframe: ").num(e ? e->time().frame + (in_frame ? 1 : 0) : 0);
+    frame.add(in_frame ? " (the frame that was running)\nruns: " : " (the frame that logged it)\nruns: ");
     platform::write_all(fd, frame.c_str());
     platform::write_all(fd, g_run.what_runs.c_str());
     platform::write_all(fd, g_run.recorder ? "\nreplay: nightshift run replay.yaml\n" : "\n");
@@ -201,6 +208,21 @@ void write_crash_report(const char* what, bool stack) {
     tell(what);
     tell("\n");
   }
+  if (g_run.recorder && !g_record.empty()) {
+    // The recording the player asked for, as far as it got.
+    ::unlink(g_record_tmp.c_str());
+    int fd = ::open(g_record_tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      const bool ok = g_run.recorder->write_to(fd);
+      ::fsync(fd);
+      ::close(fd);
+      if (ok && ::rename(g_record_tmp.c_str(), g_record.c_str()) == 0) {
+        tell("nightshift: the recording so far is in ");
+        tell(g_record.c_str());
+        tell("\n");
+      }
+    }
+  }
   if (g_reports_fd < 0) {
     // Headless: the stack on standard error.
     void* frames[64];
@@ -216,7 +238,7 @@ void write_crash_report(const char* what, bool stack) {
     tell("\n");
     return;
   }
-  write_common(dir, e, "crash", what, stack);
+  write_common(dir, e, "crash", what, stack, true);
   if (g_run.recorder) {
     int fd = platform::create_report_file(dir, "replay.yaml");
     if (fd >= 0) {
@@ -246,8 +268,12 @@ void on_fatal_signal(int sig) {
     what.add("fatal signal ").add(signal_text(sig));
     write_crash_report(what.c_str(), true);
   }
-  // The handler was reset on entry: the signal, raised again, ends the
-  // process as it would have without us (a core file, the exit status).
+  // The handler that was there before takes the signal again (it is held
+  // until this one returns; a fault repeats when its instruction does): the
+  // process ends as it would have without us (a core file, the exit status,
+  // or a sanitizer's own report).
+  for (std::size_t i = 0; i < sizeof k_fatal_signals / sizeof k_fatal_signals[0]; ++i)
+    if (k_fatal_signals[i] == sig) sigaction(sig, &g_previous[i], nullptr);
   ::raise(sig);
 }
 
@@ -269,7 +295,7 @@ void on_terminate() {
   std::abort();
 }
 
-char g_alt_stack[64 * 1024];
+char g_alt_stack[256 * 1024];
 
 }  // namespace
 
@@ -300,16 +326,21 @@ std::string CrashReporter::arm(const std::filesystem::path& data_folder) {
   // Loads what backtrace() needs now, not first inside a handler.
   void* warm[2];
   backtrace(warm, 2);
-  // A handler stack of its own, so that a stack overflow is reported too.
-  stack_t ss{};
-  ss.ss_sp = g_alt_stack;
-  ss.ss_size = sizeof g_alt_stack;
-  sigaltstack(&ss, nullptr);
+  // A handler stack, so that a stack overflow is reported too (unless one
+  // is set already, as a sanitizer does).
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+    stack_t ss{};
+    ss.ss_sp = g_alt_stack;
+    ss.ss_size = sizeof g_alt_stack;
+    sigaltstack(&ss, nullptr);
+  }
   struct sigaction sa {};
   sa.sa_handler = on_fatal_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESETHAND | SA_ONSTACK;
-  for (int sig : k_fatal_signals) sigaction(sig, &sa, nullptr);
+  for (std::size_t i = 0; i < sizeof k_fatal_signals / sizeof k_fatal_signals[0]; ++i)
+    sigaction(k_fatal_signals[i], &sa, &g_previous[i]);
   g_previous_terminate = std::set_terminate(on_terminate);
   return why;
 }
@@ -318,6 +349,8 @@ void CrashReporter::watch(const ReportedRun& run) {
   g_engine.store(nullptr);
   g_run = run;
   g_seed_text = std::to_string(run.seed);
+  g_record = run.record.string();
+  g_record_tmp = g_record.empty() ? std::string() : g_record + ".tmp";
   g_engine.store(run.engine);
 }
 
@@ -340,11 +373,11 @@ std::filesystem::path CrashReporter::report(const char* kind, const std::string&
     std::fprintf(stderr, "nightshift: no %s report could be made in %s\n", kind, g_reports_path.c_str());
     return {};
   }
-  write_common(dir, e, kind, what.c_str(), false);
+  const bool error = std::strcmp(kind, "error") == 0;
+  write_common(dir, e, kind, what.c_str(), false, !error);
   if (g_run.recorder) {
     // An error leaves the game standing: the replay ends with the digest of
     // this frame, so that it shows the game reached the same state.
-    const bool error = std::strcmp(kind, "error") == 0;
     const std::string text = g_run.recorder->script_text(error ? e : nullptr);
     int fd = platform::create_report_file(dir, "replay.yaml");
     if (fd >= 0) {

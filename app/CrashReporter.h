@@ -38,6 +38,9 @@ struct ReportedRun {
   std::string what_runs;  // "play", or the script a headless run plays
   std::uint64_t seed = 0;
   std::vector<std::string> secrets;  // values blanked out of every report
+  // Where play --record writes the recording: a crash writes it there too
+  // (as far as it got), through a fresh temporary file renamed into place.
+  std::filesystem::path record;
 };
 
 class CrashReporter {
@@ -51,8 +54,9 @@ class CrashReporter {
   static void watch(const ReportedRun& run);
   static void unwatch();
 
-  // Writes a report now (not from a signal handler): `kind` "error" or
-  // "crash", `what` the line or exception. Returns the report's folder, or ""
+  // Writes a report now (not from a signal handler): `kind` "error" (logged
+  // in the frame that last completed) or "crash" (an exception out of the
+  // frame that was running), `what` the line or exception. Returns the report's folder, or ""
   // when none could be written (the reason goes to standard error).
   static std::filesystem::path report(const char* kind, const std::string& what);
 

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
   c_shot->add_option("--after", shot.after, "seconds of game time first");
   c_shot->add_option("--script", shot.script, "a script to run first");
   c_shot->add_option("--out", shot.out, "the PNG file")->required();
+  c_shot->add_flag("--inspector", shot.inspector, "with the inspector (F1) open");
+  c_shot->add_option("--select", shot.select, "the object (a path) the inspector shows");
 
   app::BakeArgs bake;
   auto* c_bake = cli.add_subcommand("bake", "write each scene's navigation mesh next to it (scenes/NAME.nav) where it is missing or stale");

@@ -1,12 +1,19 @@
-// How long each scene of the game takes to load: the first load of a run
-// (objects made, references resolved, the navigation mesh built or taken
-// from its bake) and a reload of the same scene (a level restart), each
-// with the frame that follows it, as the game runs it.
+// How long each scene of the game takes to load, each with the frame that
+// follows it, as the game runs it: the first load of a run (the scene's and
+// its templates' files parsed, objects made, references resolved, the
+// navigation mesh taken from its bake or built), the first load of a run
+// whose content files are parsed already (`nightshift validate` has read
+// them, or an earlier visit), the first load of a scene that the scene
+// before it read ahead (its file read and parsed as YAML on a worker
+// thread while that scene ran; its templates are parsed in the load), and a
+// reload of the same scene (a level restart). Arguments name the scenes to
+// measure (all when none).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameModules.h"
@@ -26,10 +33,11 @@ struct Run {
   engine::Registry registry;
   engine::Content content{registry};
   std::unique_ptr<engine::Engine> engine;
-  Run() {
+  explicit Run(bool parsed = false) {
     engine::register_engine_components(registry);
     app::register_game_modules(registry);
     content.load_folder(NIGHTSHIFT_BENCH_CONTENT_DIR);
+    if (parsed) content.parse_all();
     engine = std::make_unique<engine::Engine>(registry, &content);
     engine::install_engine_systems(*engine);
     services::PlatformHubOptions o;
@@ -51,20 +59,27 @@ int main(int argc, char** argv) {
   Run names;
   std::vector<std::string> scenes = names.content.scene_names();
   std::sort(scenes.begin(), scenes.end());
-  std::printf("%-28s %12s %12s\n", "scene", "first ms", "reload ms");
-  double worst = 0;
+  std::printf("%-28s %12s %12s %12s %12s\n", "scene", "first ms", "read ahead", "parsed ms", "reload ms");
+  double worst = 0, worst_ahead = 0;
   for (const std::string& s : scenes) {
     if (!only.empty() && std::find(only.begin(), only.end(), s) == only.end()) continue;
     // The best of a few fresh runs, so that one slow start of the machine does not count.
-    double first = 1e9, reload = 1e9;
+    double first = 1e9, ahead = 1e9, parsed = 1e9, reload = 1e9;
     for (int i = 0; i < 5; ++i) {
       Run r;
       first = std::min(first, r.load(s));
       for (int k = 0; k < 5; ++k) reload = std::min(reload, r.load(s));
+      Run p(true);
+      parsed = std::min(parsed, p.load(s));
+      Run a;
+      a.content.read_ahead({s});
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the scene before it, on screen
+      ahead = std::min(ahead, a.load(s));
     }
     worst = std::max(worst, first);
-    std::printf("%-28s %12.2f %12.2f\n", ("\"" + s + "\"").c_str(), first, reload);
+    worst_ahead = std::max(worst_ahead, ahead);
+    std::printf("%-28s %12.2f %12.2f %12.2f %12.2f\n", ("\"" + s + "\"").c_str(), first, ahead, parsed, reload);
   }
-  std::printf("slowest first load: %.2f ms\n", worst);
+  std::printf("slowest first load: %.2f ms; read ahead: %.2f ms\n", worst, worst_ahead);
   return 0;
 }

@@ -69,6 +69,26 @@ int write_shot(const Pixels& p, const std::filesystem::path& out, const std::str
   return 0;
 }
 
+// Opens the inspector for the picture (if the run has not), with `select`
+// (a path) chosen, and draws a few frames without stepping the game so its
+// panels settle.
+bool show_inspector(DesktopWindow& win, engine::Engine& e, const ScreenshotArgs& args) {
+  if (!args.inspector && args.select.empty()) return true;
+  win.set_inspector_open(e, true);
+  if (!args.select.empty()) {
+    engine::SceneObject* o = e.find_including_inactive(args.select);
+    if (!o) {
+      std::fprintf(stderr, "nightshift screenshot --select: no object \"%s\" in scene \"%s\"\n", args.select.c_str(),
+                   e.scene_name().c_str());
+      return false;
+    }
+    win.inspector().model().select(o);
+    win.inspector().model().reveal(*o);
+  }
+  for (int i = 0; i < 3; ++i) win.draw_offscreen(e);
+  return true;
+}
+
 engine::ScriptRunnerOptions script_options(Project& project) {
   engine::ScriptRunnerOptions o;
   o.default_start = project.first_scene();
@@ -121,7 +141,13 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     win->notify("The game stopped unexpectedly last time. Its report is in " + last.string(), 10);
   recorder.start(engine, setup.start);
   engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
-  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets});
+  CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets, args.record});
+  // The inspector's edits go into the recording between the same frames.
+  win->inspector().model().on_edit = [&recorder](const std::string& step) { recorder.note_between_frames(step); };
+  struct EditHook {
+    InspectorModel& model;
+    ~EditHook() { model.on_edit = nullptr; }
+  } edit_hook{win->inspector().model()};
   struct Unwatch {
     ~Unwatch() { CrashReporter::unwatch(); }
   } unwatch;
@@ -157,6 +183,9 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
       owed += std::min(std::chrono::duration<double>(start - last).count(), 0.25);
       last = start;
       if (std::string step = win->take_frame_step(); !step.empty()) recorder.note_frame_step(std::move(step));
+      // The inspector's Pause holds the game (the window still draws); its
+      // Step lets one step through.
+      if (win->inspector().open() && win->inspector().paused()) owed = win->should_step() ? k_play_step : 0;
       for (int n = 0; owed >= k_play_step; ++n) {
         if (n == 8) {  // far behind: let the rest go rather than fall further back
           owed = 0;
@@ -181,6 +210,8 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     std::fprintf(stderr, "nightshift: %s at frame %llu, scene \"%s\"\n", what.c_str(),
                  static_cast<unsigned long long>(engine.time().frame + 1), engine.scene_name().c_str());
     if (!dir.empty()) std::fprintf(stderr, "nightshift: a crash report is in %s\n", dir.string().c_str());
+    if (!args.record.empty() && platform::write_file_atomic(args.record, recorder.script_text()).ok)
+      std::fprintf(stderr, "nightshift: the recording so far is in %s\n", args.record.string().c_str());
     return 2;
   }
   stats.print("nightshift play");
@@ -235,8 +266,11 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     engine::Engine engine(project.registry(), &project.content(), {});
     project.setup_engine(engine, nullptr);
     win->attach(engine, false, false);
+    // Open from the start, so the frame times it shows are the run's own.
+    if (args.inspector || !args.select.empty()) win->set_inspector_open(engine, true);
     engine.load_scene_now(scene);
     advance(engine, args.after);
+    if (!show_inspector(*win, engine, args)) return 2;
     Pixels p = win->capture(engine);
     stats.print("screenshot");
     win->print_pass_times();
@@ -250,11 +284,13 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
     win->attach(e, false, false);
+    if (args.inspector || !args.select.empty()) win->set_inspector_open(e, true);
   };
   o.on_frame = [&](engine::Engine& e) { win->pump(e, false); };
   o.teardown = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     end_game_modules(e, ctx);
     advance(e, args.after);
+    if (!show_inspector(*win, e, args)) return;
     Pixels p = win->capture(e);
     shot_code = write_shot(p, args.out, e.scene_name(), e.time().clock);
   };
@@ -288,6 +324,11 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
       return;
     }
     win->present(e);
+    // The inspector's Pause holds the script between its frames.
+    while (open && !win->should_step()) {
+      open = win->pump(e, false);
+      if (open) win->present(e);
+    }
     stats.frames++;
     stats.total += seconds_since(frame_start);
     // At the script's own pace: one step of game time per frame shown.

@@ -5,6 +5,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -28,6 +29,9 @@ namespace app::desktop {
 
 namespace {
 constexpr int k_max_target = 8192;
+
+using Clock = std::chrono::steady_clock;
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // Where a target of tw x th sits inside a window of ww x wh, kept in proportion.
 void fit(int tw, int th, int ww, int wh, int& x0, int& y0, int& x1, int& y1) {
@@ -116,7 +120,24 @@ void DesktopWindow::attach(engine::Engine& engine, bool follow_window, bool soun
     if (auto* audio = engine.system<engine::AudioSystem>())
       if (auto out = SdlAudioOutput::open()) audio->set_output(std::move(out));
   toast_.attach(engine, sound);
+  inspector_.attach(engine);
   seen_scene_loads_ = ~0ull;
+}
+
+void DesktopWindow::set_inspector_open(engine::Engine& engine, bool on) {
+  if (on == inspector_.open()) return;
+  inspector_.attach_if_new(engine);
+  inspector_.set_open(on);
+  if (on) {
+    // The cursor is free for the panel; the game keeps what it holds.
+    mapper_.set_captured(window_, false);
+    int mx = 0, my = 0;
+    float fx = -1, fy = -1;
+    SDL_GetMouseState(&mx, &my);
+    if (to_frame(engine, mx, my, fx, fy)) inspector_.set_mouse(fx, fy);
+  } else if (take_input_) {
+    choose_capture(engine);
+  }
 }
 
 bool DesktopWindow::menu_open(engine::Engine& engine) {
@@ -139,28 +160,37 @@ void DesktopWindow::choose_capture(engine::Engine& engine) {
   menu_was_open_ = menu ? 1 : 0;
   auto* physics = engine.system<engine::PhysicsWorld>();
   bool camera = physics && physics->view_camera();
-  mapper_.set_captured(window_, camera && !menu);
+  // While the inspector is open the cursor stays free for it.
+  mapper_.set_captured(window_, camera && !menu && !inspector_.open());
+}
+
+bool DesktopWindow::to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const int tw = engine.device().screen_width, th = engine.device().screen_height;
+  int x0, y0, x1, y1;
+  fit(tw, th, ww, wh, x0, y0, x1, y1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  fx = float(wx - x0) / float(x1 - x0) * float(tw);
+  fy = float(wy - y0) / float(y1 - y0) * float(th);
+  return true;
 }
 
 bool DesktopWindow::press_ads(engine::Engine& engine, int wx, int wy) {
   platform::AdSimulator* ads = ad_simulator_of(engine);
   if (!ads) return false;
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  int tw = engine.device().screen_width, th = engine.device().screen_height;
-  int x0, y0, x1, y1;
-  fit(tw, th, ww, wh, x0, y0, x1, y1);
-  if (x1 <= x0 || y1 <= y0) return false;
-  float tx = float(wx - x0) / float(x1 - x0) * float(tw), ty = float(wy - y0) / float(y1 - y0) * float(th);
+  float tx = 0, ty = 0;
+  if (!to_frame(engine, wx, wy, tx, ty)) return false;
   if (mapper_.captured() && !AdOverlay::covering(*ads)) return false;
   std::string action;
-  if (!ads_.press(*ads, tx, ty, tw, th, &action)) return false;
+  if (!ads_.press(*ads, tx, ty, engine.device().screen_width, engine.device().screen_height, &action)) return false;
   frame_step_ = ad_action_step(engine, action);
   return true;
 }
 
 bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   bool open = true;
+  take_input_ = take_input;
   if (take_input && engine.scene_loads() != seen_scene_loads_) {
     seen_scene_loads_ = engine.scene_loads();
     choose_capture(engine);
@@ -169,6 +199,19 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   }
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
+    if (ev.type == SDL_KEYDOWN && ev.key.keysym.scancode == SDL_SCANCODE_F1) {
+      if (!ev.key.repeat) set_inspector_open(engine, !inspector_.open());
+      continue;
+    }
+    // While the inspector is open it sees the input first: presses on its
+    // panels and typing into its boxes stop there.
+    if (inspector_.open() && ev.type != SDL_QUIT && ev.type != SDL_WINDOWEVENT) {
+      float fx = -1, fy = -1;
+      if (ev.type == SDL_MOUSEMOTION) to_frame(engine, ev.motion.x, ev.motion.y, fx, fy);
+      else if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP)
+        to_frame(engine, ev.button.x, ev.button.y, fx, fy);
+      if (inspector_.handle(ev, fx, fy)) continue;
+    }
     switch (ev.type) {
       case SDL_QUIT: open = false; continue;
       case SDL_WINDOWEVENT:
@@ -254,16 +297,22 @@ void DesktopWindow::render(engine::Engine& engine) {
   const PostSettings post = post_->read_settings(engine);
   const int sw = std::max(1, int(std::lround(float(w) * post.quality.resolution_scale)));
   const int sh = std::max(1, int(std::lround(float(h) * post.quality.resolution_scale)));
+  auto mark = Clock::now();
   post_->begin(sw, sh);
   renderer_->draw(engine, sw, sh, post.quality.max_lights, post_->jitter(post));
+  times_.scene = seconds_since(mark);
+  mark = Clock::now();
   post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, fbo_, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  times_.post = seconds_since(mark);
+  mark = Clock::now();
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(float(w), float(h));
   io.DisplayFramebufferScale = ImVec2(1, 1);
+  inspector_.before_frame(h, !mapper_.captured());
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
   painter_->draw(engine, dl, w, h, renderer_->has_view() ? &renderer_->view_projection() : nullptr);
@@ -277,9 +326,15 @@ void DesktopWindow::render(engine::Engine& engine) {
   if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_)
     painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), std::max(14.0f, float(h) / 45.0f),
                            {1, 1, 0.7f, 1}, 10, float(h) * 0.9f, float(w) - 20, float(h) * 0.08f, "left");
+  times_.ui = seconds_since(mark);
+  mark = Clock::now();
+  inspector_.draw(engine, w, h, times_);
+  times_.inspector = seconds_since(mark);
+  mark = Clock::now();
   ImGui::Render();
   glViewport(0, 0, w, h);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  times_.submit = seconds_since(mark);
 }
 
 Pixels DesktopWindow::capture(engine::Engine& engine) {
@@ -329,7 +384,11 @@ void DesktopWindow::present(engine::Engine& engine) {
   bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
   glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const auto swap = Clock::now();
   SDL_GL_SwapWindow(window_);
+  times_.present = seconds_since(swap);
+  times_.frame = seconds_since(frame_mark_);
+  frame_mark_ = Clock::now();
 }
 
 }  // namespace app::desktop

@@ -9,6 +9,7 @@
 // follows the window's size. Screenshots read the off-screen target.
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/InputMapper.h"
+#include "app/desktop/InspectorPanel.h"
 #include "app/desktop/NotificationToast.h"
 #include "app/desktop/PngFile.h"
 
@@ -53,8 +55,8 @@ class DesktopWindow {
   void attach(engine::Engine& engine, bool follow_window, bool sound);
 
   // Handles the window's events: input into the engine when `take_input`,
-  // F11 fullscreen, F12 screenshot, Tab capture, resizes. False once the
-  // window was closed.
+  // F1 the inspector, F11 fullscreen, F12 screenshot, Tab capture, resizes.
+  // False once the window was closed.
   bool pump(engine::Engine& engine, bool take_input);
   // Draws the engine's current frame and shows it.
   void present(engine::Engine& engine);
@@ -64,6 +66,12 @@ class DesktopWindow {
   Pixels capture(engine::Engine& engine);
 
   InputMapper& input_mapper() { return mapper_; }
+  // The live inspector (F1).
+  InspectorPanel& inspector() { return inspector_; }
+  // Opens or closes the inspector; the cursor is freed while it is open.
+  void set_inspector_open(engine::Engine& engine, bool on);
+  // Once per frame of the loop: false while the inspector holds the game paused.
+  bool should_step() { return inspector_.take_step(); }
   SDL_Window* sdl_window() { return window_; }
   // Where F12 writes (default: the current folder, nightshift-N.png).
   void set_screenshot_folder(std::filesystem::path dir) { shot_dir_ = std::move(dir); }
@@ -86,6 +94,8 @@ class DesktopWindow {
   // than the on-screen joystick and buttons) is active on screen.
   static bool menu_open(engine::Engine& engine);
   bool press_ads(engine::Engine& engine, int wx, int wy);
+  // A window position (points) in the frame's pixels; false outside the frame.
+  bool to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const;
   // A line at the bottom of the window for three seconds (also printed).
   void show_message(std::string text, double seconds = 3.0);
 
@@ -100,6 +110,10 @@ class DesktopWindow {
   AdOverlay ads_;
   NotificationToast toast_;
   InputMapper mapper_;
+  InspectorPanel inspector_;
+  bool take_input_ = false;  // the last pump fed the game (play)
+  WindowTimes times_;        // the window's share of the last frame
+  std::chrono::steady_clock::time_point frame_mark_{};
   unsigned fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
   int target_w_ = 0, target_h_ = 0;
   bool follow_window_ = true;

@@ -1,5 +1,8 @@
 #include "engine/content/Content.h"
 
+#include <system_error>
+#include <thread>
+
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -551,8 +554,30 @@ const Value* SceneDesc::setting(std::string_view key) const {
   return it == settings.end() ? nullptr : &it->second;
 }
 
+// A scene file, and the template files it places, read and parsed as YAML
+// on a worker thread ahead of the scene's load.
+struct Content::ReadAheadFile {
+  std::string name;  // the scene's name or the template's path
+  std::filesystem::path file;
+  bool read = false;    // the file could be read
+  bool parsed = false;  // and is valid YAML: doc holds it; otherwise errors say why
+  YAML::Node doc;
+  std::vector<ContentError> errors;
+};
+
+struct Content::ReadAhead {
+  ReadAheadFile scene;
+  std::map<std::string, std::filesystem::path> template_files;  // the templates not parsed when it started
+  std::vector<ReadAheadFile> templates;
+  std::thread worker;
+};
+
 Content::Content(const Registry& registry) : registry_(registry) {}
-Content::~Content() = default;
+
+Content::~Content() {
+  for (auto& [name, r] : read_ahead_)
+    if (r->worker.joinable()) r->worker.join();
+}
 
 Component* Content::probe(const ClassInfo& cls) const {
   auto it = probes_.find(&cls);
@@ -621,6 +646,10 @@ Value setting_value(const YAML::Node& n) {
 bool Content::add_scene_text(const std::string& text, const std::string& file) {
   YAML::Node doc;
   if (!parse_yaml(text, file, doc, errors_)) return false;
+  return add_scene_doc(doc, file);
+}
+
+bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file) {
   ContentParser p(*this, file);
   auto scene = std::make_unique<SceneDesc>();
   scene->file = file;
@@ -673,6 +702,10 @@ bool Content::add_scene_text(const std::string& text, const std::string& file) {
 bool Content::add_template_text(const std::string& text, const std::string& file) {
   YAML::Node doc;
   if (!parse_yaml(text, file, doc, errors_)) return false;
+  return add_template_doc(doc, file);
+}
+
+bool Content::add_template_doc(const YAML::Node& doc, const std::string& file) {
   ContentParser p(*this, file);
   auto t = std::make_unique<TemplateDesc>();
   t->file = file;
@@ -849,10 +882,30 @@ const SceneDesc* Content::parse_pending_scene(const std::string& name) {
   if (it == pending_scenes_.end()) return nullptr;
   std::filesystem::path file = it->second;
   pending_scenes_.erase(it);
-  std::string text;
   bool ok = false;
-  if (!read_file(file, text)) errors_.emplace_back(file.string(), 0, "cannot read the file");
-  else ok = add_scene_text(text, file.string());
+  if (auto ra = read_ahead_.find(name); ra != read_ahead_.end()) {
+    std::unique_ptr<ReadAhead> r = std::move(ra->second);
+    read_ahead_.erase(ra);
+    r->worker.join();
+    // The templates it places first, as parsing the scene looks them up;
+    // one parsed meanwhile (spawned by the scene before) is passed over.
+    for (ReadAheadFile& t : r->templates) {
+      auto p = pending_templates_.find(t.name);
+      if (p == pending_templates_.end() || p->second != t.file) continue;
+      pending_templates_.erase(p);
+      if (!t.read) errors_.emplace_back(t.file.string(), 0, "cannot read the file");
+      else if (!t.parsed) errors_.insert(errors_.end(), t.errors.begin(), t.errors.end());
+      else add_template_doc(t.doc, t.file.string());
+    }
+    ReadAheadFile& f = r->scene;
+    if (!f.read) errors_.emplace_back(file.string(), 0, "cannot read the file");
+    else if (!f.parsed) errors_.insert(errors_.end(), f.errors.begin(), f.errors.end());
+    else ok = add_scene_doc(f.doc, file.string());
+  } else {
+    std::string text;
+    if (!read_file(file, text)) errors_.emplace_back(file.string(), 0, "cannot read the file");
+    else ok = add_scene_text(text, file.string());
+  }
   if (!ok) scene_order_.erase(std::remove(scene_order_.begin(), scene_order_.end(), name), scene_order_.end());
   auto found = scene_index_.find(name);
   return found == scene_index_.end() ? nullptr : found->second;
@@ -898,6 +951,66 @@ const TemplateDesc* Content::find_template(std::string_view path) const {
   if (it != template_index_.end()) return it->second;
   if (pending_templates_.empty()) return nullptr;
   return const_cast<Content*>(this)->parse_pending_template(std::string(path));
+}
+
+namespace {
+void read_and_parse(Content::ReadAheadFile& f) {
+  std::string text;
+  f.read = read_file(f.file, text);
+  if (f.read) f.parsed = parse_yaml(text, f.file.string(), f.doc, f.errors);
+}
+
+// Every `template:` value anywhere in the document.
+void placed_templates(const YAML::Node& n, std::vector<std::string>& out) {
+  if (n.IsMap()) {
+    for (auto it = n.begin(); it != n.end(); ++it) {
+      if (it->first.IsScalar() && it->first.Scalar() == "template" && it->second.IsScalar()) out.push_back(it->second.Scalar());
+      else placed_templates(it->second, out);
+    }
+  } else if (n.IsSequence()) {
+    for (auto e : n) placed_templates(e, out);
+  }
+}
+}  // namespace
+
+void Content::read_ahead_files(ReadAhead& r) {
+  read_and_parse(r.scene);
+  if (!r.scene.parsed) return;
+  std::vector<std::string> wanted;
+  placed_templates(r.scene.doc, wanted);
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    auto f = r.template_files.find(wanted[i]);
+    if (f == r.template_files.end()) continue;
+    ReadAheadFile t;
+    t.name = f->first;
+    t.file = f->second;
+    r.template_files.erase(f);  // each file once
+    read_and_parse(t);
+    if (t.parsed) placed_templates(t.doc["object"], wanted);
+    r.templates.push_back(std::move(t));
+  }
+}
+
+void Content::read_ahead(const std::vector<std::string>& scene_names) const {
+  for (const std::string& name : scene_names) {
+    auto pending = pending_scenes_.find(name);
+    if (pending == pending_scenes_.end() || read_ahead_.count(name)) continue;
+    auto r = std::make_unique<ReadAhead>();
+    r->scene.name = name;
+    r->scene.file = pending->second;
+    r->template_files = pending_templates_;
+    try {
+      r->worker = std::thread([r = r.get()] { read_ahead_files(*r); });
+    } catch (const std::system_error&) {
+      continue;  // no thread to be had: the scene is read when it loads
+    }
+    read_ahead_[name] = std::move(r);
+  }
+}
+
+bool Content::has_scene(std::string_view name) const {
+  const std::string key(name);
+  return scene_index_.count(key) || pending_scenes_.count(key);
 }
 
 std::vector<std::string> Content::scene_names() const { return scene_order_; }

@@ -17,6 +17,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
+namespace YAML {
+class Node;
+}
+
 namespace engine {
 
 class Registry;
@@ -97,6 +101,19 @@ class Content {
   void clear_errors() { errors_.clear(); }
 
   const SceneDesc* scene(std::string_view name) const;
+  // Starts reading the files of these scenes, where they are taken in but not
+  // parsed yet, on worker threads of their own: each file is read and its
+  // YAML parsed there, with the files of the templates it places (and those
+  // they place) that are not parsed yet, and the scene is made from them
+  // when it is first asked for (waiting for the worker if it has not
+  // finished). Names already parsed, being read or unknown are passed over.
+  void read_ahead(const std::vector<std::string>& scene_names) const;
+  // Scenes being read ahead or read and waiting for their load.
+  std::size_t scenes_read_ahead() const { return read_ahead_.size(); }
+  struct ReadAheadFile;
+  // Whether a scene of that name was taken in, without parsing its file
+  // (a file parsed late can still turn out broken: its load reports that).
+  bool has_scene(std::string_view name) const;
   const TemplateDesc* find_template(std::string_view path) const;
   // Every scene's name, parsed or not, in the order the files were read.
   std::vector<std::string> scene_names() const;
@@ -125,6 +142,13 @@ class Content {
   // Files taken in whose scene or template is not parsed yet, by name.
   std::map<std::string, std::filesystem::path> pending_scenes_, pending_templates_;
   std::vector<std::string> scene_order_;  // scene names in the order they were taken in
+  struct ReadAhead;
+  static void read_ahead_files(ReadAhead& r);  // on the worker
+  // Scene files being read ahead, by scene name; main thread only (each
+  // worker writes only its own record, read after joining it).
+  mutable std::map<std::string, std::unique_ptr<ReadAhead>> read_ahead_;
+  bool add_scene_doc(const YAML::Node& doc, const std::string& file);
+  bool add_template_doc(const YAML::Node& doc, const std::string& file);
   void index_scenes(const std::filesystem::path& dir);
   void index_templates(const std::filesystem::path& dir);
   // Parses a pending scene or template; null when none is pending by that

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "engine/content/Content.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double k_time_epsilon = 1e-6;
 
 constexpr std::size_t k_prefetch_from = 8192;  // behaviours in a frame list
+constexpr std::uint32_t k_read_ahead_after_frames = 2;
 
 inline void prefetch(const void* p) {
 #if defined(__GNUC__)
@@ -83,8 +85,15 @@ void Engine::remove_root(SceneObject* obj) {
   roots_.erase(std::remove(roots_.begin(), roots_.end(), obj), roots_.end());
 }
 
+void Engine::read_ahead_scene(std::string_view name) {
+  if (!content_ || std::find(read_ahead_.begin(), read_ahead_.end(), name) != read_ahead_.end()) return;
+  read_ahead_.emplace_back(name);
+}
+
 void Engine::on_component_added(SceneObject& obj, Component& c) {
   registry_.attach_info(c);
+  if (c.info())
+    for (const std::string& s : c.info()->loads_scenes) read_ahead_scene(s);
   c.serial_ = ++component_serial_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) register_behaviour(*b);
   if (obj.registered_ && obj.active_in_hierarchy_) go_live(c);
@@ -270,6 +279,9 @@ void Engine::do_scene_load(const std::string& name) {
   ++scene_loads_;
   time_.since_scene_load = 0;
   current_scene_ = desc;
+  // What the scene left behind to read is dropped; this one names its own.
+  read_ahead_.clear();
+  frames_since_load_ = 0;
   instantiate_scene(*this, *desc);
   for (auto& s : systems_) s->scene_loaded(*this);
 }
@@ -291,7 +303,34 @@ bool Engine::has_template(std::string_view path) const {
 
 void Engine::step(float dt) { step(dt, dt); }
 
+void Engine::set_system_timing(bool on) {
+  frame_times_.system_timing = on;
+  std::fill(frame_times_.system.begin(), frame_times_.system.end(), 0.0);
+}
+
+template <class F>
+void Engine::each_system(F&& fn) {
+  if (!frame_times_.system_timing) {
+    for (auto& s : systems_) fn(*s);
+    return;
+  }
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    const auto from = FrameTimes::Clock::now();
+    fn(*systems_[i]);
+    frame_times_.system[i] += std::chrono::duration<double>(FrameTimes::Clock::now() - from).count();
+  }
+}
+
 void Engine::step(float dt, float unscaled_dt) {
+  // Each phase's time is the time since the previous phase ended: one clock
+  // read a phase.
+  auto mark = FrameTimes::Clock::now();
+  auto lap = [this, &mark](FramePhase p) {
+    const auto now = FrameTimes::Clock::now();
+    frame_times_.phase[static_cast<std::size_t>(p)] = std::chrono::duration<double>(now - mark).count();
+    mark = now;
+  };
+  if (frame_times_.system_timing) std::fill(frame_times_.system.begin(), frame_times_.system.end(), 0.0);
   ++steps_begun_;
   time_.unscaled_delta = unscaled_dt;
   time_.delta = dt * time_.scale;
@@ -300,9 +339,12 @@ void Engine::step(float dt, float unscaled_dt) {
   time_.since_scene_load += time_.delta;
 
   input_.sample();
-  for (auto& s : systems_) s->frame_start(*this);
-  for (auto& s : systems_) s->physics_phase(*this, time_.delta);
-  for (auto& s : systems_) s->pointer_phase(*this);
+  each_system([this](System& s) { s.frame_start(*this); });
+  lap(FramePhase::Input);
+  each_system([this](System& s) { s.physics_phase(*this, time_.delta); });
+  lap(FramePhase::Physics);
+  each_system([this](System& s) { s.pointer_phase(*this); });
+  lap(FramePhase::Pointer);
 
   // Behaviours made since the last frame join the frame lists.
   if (!new_behaviours_.empty()) {
@@ -352,9 +394,13 @@ void Engine::step(float dt, float unscaled_dt) {
     }
   }
 
+  lap(FramePhase::Behaviours);
+
   run_invokes();
   run_sequences();
-  for (auto& s : systems_) s->update_phase(*this, time_.delta);
+  lap(FramePhase::Delayed);
+  each_system([this](System& s) { s.update_phase(*this, time_.delta); });
+  lap(FramePhase::Updates);
 
   {
     auto& list = after_frame_list_;
@@ -363,6 +409,7 @@ void Engine::step(float dt, float unscaled_dt) {
       if (b->live_ && b->started_) guard(*b, "on_after_frame", [b] { b->on_after_frame(); });
     }
   }
+  lap(FramePhase::AfterFrame);
   {
     auto& list = overlay_list_;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
@@ -370,10 +417,12 @@ void Engine::step(float dt, float unscaled_dt) {
       if (b->live_ && b->started_) guard(*b, "on_draw_overlay", [b] { b->on_draw_overlay(); });
     }
   }
-  for (auto& s : systems_) s->overlay_phase(*this);
+  each_system([this](System& s) { s.overlay_phase(*this); });
+  lap(FramePhase::Overlay);
 
   end_of_frame();
   ++time_.frame;
+  lap(FramePhase::EndOfFrame);
 }
 
 void Engine::sort_hook_lists() {
@@ -401,6 +450,10 @@ void Engine::end_of_frame() {
   for (std::size_t i = 0; i < destroy_queue_.size(); ++i) do_destroy(*destroy_queue_[i], false);
   destroy_queue_.clear();
   compact();
+  if (!read_ahead_.empty() && ++frames_since_load_ >= k_read_ahead_after_frames) {
+    content_->read_ahead(read_ahead_);
+    read_ahead_.clear();
+  }
   if (!pending_scene_.empty()) {
     std::string name = std::move(pending_scene_);
     pending_scene_.clear();

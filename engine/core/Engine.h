@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -67,6 +68,7 @@ class Engine {
     S& ref = *s;
     systems_by_type_[std::type_index(typeid(S))] = s.get();
     systems_.push_back(std::move(s));
+    frame_times_.system.push_back(0);
     return ref;
   }
   template <class S>
@@ -74,6 +76,8 @@ class Engine {
     auto it = systems_by_type_.find(std::type_index(typeid(S)));
     return it == systems_by_type_.end() ? nullptr : static_cast<S*>(it->second);
   }
+  // Every system, in the order they were added (the order the frame calls them).
+  const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
 
   // ---- objects ----
   // A new empty object, active, at the origin; under `parent` if given.
@@ -134,6 +138,10 @@ class Engine {
   // ---- the frame ----
   void step(float dt);
   void step(float dt, float unscaled_dt);
+  // How long each phase of the last step took (and each system, while
+  // system timing is on).
+  const FrameTimes& frame_times() const { return frame_times_; }
+  void set_system_timing(bool on);
 
   // ---- delayed calls and sequences (behaviours use their own wrappers) ----
   void invoke(Behaviour& b, std::string_view op, float seconds, float repeat = 0);
@@ -166,6 +174,10 @@ class Engine {
   void on_component_added(SceneObject& obj, Component& c);
   void on_enabled_changed(Component& c);
   void on_active_changed(SceneObject& obj, bool now_active);
+  // A scene the running scene may load next (a class's declared loads, a
+  // button's load_scene): its file is read ahead on a worker thread once
+  // this scene has run its first frames (see Content::read_ahead).
+  void read_ahead_scene(std::string_view name);
   std::uint64_t next_object_id() { return ++object_ids_; }
 
  private:
@@ -199,6 +211,9 @@ class Engine {
   void sweep_sequences();
   void sort_hook_lists();
   void remove_root(SceneObject* obj);
+  // Calls `fn(system)` for every system, timing each one when system timing is on.
+  template <class F>
+  void each_system(F&& fn);
 
   const Registry& registry_;
   const Content* content_;
@@ -207,6 +222,7 @@ class Engine {
   Random random_;
   Log log_;
   Device device_;
+  FrameTimes frame_times_;
 
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systems_by_type_;
@@ -235,6 +251,10 @@ class Engine {
   std::uint64_t scene_loads_ = 0;
   std::uint64_t object_ids_ = 0;
   std::uint32_t component_serial_ = 0;
+  // Scenes to read ahead, and the frames run since the last scene load:
+  // reading starts after the first frames, which are the new scene's busiest.
+  std::vector<std::string> read_ahead_;
+  std::uint32_t frames_since_load_ = 0;
 };
 
 }  // namespace engine

@@ -99,6 +99,11 @@ std::string yaml_quoted(std::string_view s) {
   return out + "\"";
 }
 
+void InputRecorder::note_between_frames(std::string step) {
+  queued_text_ += (step.rfind("#", 0) == 0 ? "  " : "  - ") + step + "\n";
+  queued_before_.push_back(std::move(step));
+}
+
 void InputRecorder::Delta::clear() {
   edges.clear();
   axes.clear();
@@ -106,6 +111,7 @@ void InputRecorder::Delta::clear() {
   touches.clear();
   screen_changed = false;
   frame_step.clear();
+  before.clear();
 }
 
 void InputRecorder::start(Engine& engine, const RecordingStart& s) {
@@ -181,13 +187,17 @@ void InputRecorder::capture(Engine& engine, Delta& d) {
   }
   d.frame_step = std::move(queued_frame_step_);
   queued_frame_step_.clear();
+  d.before.swap(queued_before_);
+  queued_before_.clear();
+  queued_text_.clear();
 }
 
 void InputRecorder::render(std::string& out, const Delta& d, std::uint64_t quiet) {
-  auto line = [&out](const std::string& s) { out += "  - " + s + "\n"; };
+  auto line = [&out](const std::string& s) { out += (s.rfind("#", 0) == 0 ? "  " : "  - ") + s + "\n"; };
   auto frames = [&](std::uint64_t n) {
     if (n) line("frames: " + std::to_string(n));
   };
+  for (const std::string& s : d.before) line(s);
   if (d.screen_changed) line("screen: [" + std::to_string(d.screen_w) + ", " + std::to_string(d.screen_h) + "]");
   const bool keys_only_one = d.edges.size() == 1 && d.axes.empty() && d.touches.empty() && d.frame_step.empty();
   const bool no_edges = d.edges.empty() && d.touches.empty() && d.frame_step.empty();
@@ -258,10 +268,11 @@ void InputRecorder::close_pending(const Delta& next) {
   // A press of one key that the next frame only lets go folds into a hold.
   const bool single_press = !pending_consumed_ && pending_.edges.size() == 1 && pending_.edges[0].op == k_press &&
                             pending_.axes.empty() && pending_.touches.empty() && !pending_.screen_changed &&
-                            pending_.frame_step.empty() && (!pending_.pointer_moved || pending_.edges[0].key == Key::Mouse0);
+                            pending_.frame_step.empty() && pending_.before.empty() &&
+                            (!pending_.pointer_moved || pending_.edges[0].key == Key::Mouse0);
   const bool single_release = next.edges.size() == 1 && next.edges[0].op == k_release && next.axes.empty() &&
                               !next.pointer_moved && next.touches.empty() && !next.screen_changed &&
-                              next.frame_step.empty();
+                              next.frame_step.empty() && next.before.empty();
   if (single_press && single_release && pending_.edges[0].key == next.edges[0].key) {
     const Key k = next.edges[0].key;
     const std::string n = std::to_string(pending_quiet_ + 1);
@@ -308,6 +319,7 @@ std::string InputRecorder::script_text(Engine* engine) const {
   } else {
     render(out, pending_, pending_quiet_);
   }
+  for (const std::string& s : queued_before_) out += (s.rfind("#", 0) == 0 ? "  " : "  - ") + s + "\n";
   if (engine) out += "  - expect: {state_digest: " + state_digest_text(*engine) + "}\n";
   if (checkpoint_every_ > 0) {
     out += "# The state digest every " + std::to_string(checkpoint_every_) +
@@ -332,6 +344,7 @@ bool InputRecorder::write_to(int fd) const {
   if (pending_quiet_) {
     ok = ok && write_text(fd, "  - frames: ") && write_text(fd, decimal(pending_quiet_, num_buf)) && write_text(fd, "\n");
   }
+  ok = ok && write_all(fd, queued_text_.data(), queued_text_.size());
   if (checkpoint_every_ > 0) {
     ok = ok && write_text(fd, "checkpoints:\n  every: ") && write_text(fd, decimal(std::uint64_t(checkpoint_every_), num_buf)) &&
          write_text(fd, "\n  digests: [");

@@ -74,6 +74,9 @@ class InputRecorder {
   // as a script step that runs one frame (`ad: close`): it stands for the
   // next frame.
   void note_frame_step(std::string step) { queued_frame_step_ = std::move(step); }
+  // A step that acts between frames (`set:`, `activate:`), or a comment
+  // ("# ..."), written before the next frame.
+  void note_between_frames(std::string step);
 
   std::uint64_t frames() const { return frames_; }
 
@@ -100,8 +103,10 @@ class InputRecorder {
     bool screen_changed = false;
     int screen_w = 0, screen_h = 0;
     std::string frame_step;   // a between-frames step that runs this frame
+    std::vector<std::string> before;  // steps and comments before the frame
     bool empty() const {
-      return edges.empty() && axes.empty() && !pointer_moved && touches.empty() && !screen_changed && frame_step.empty();
+      return edges.empty() && axes.empty() && !pointer_moved && touches.empty() && !screen_changed &&
+             frame_step.empty() && before.empty();
     }
     void clear();
   };
@@ -125,6 +130,8 @@ class InputRecorder {
 
   Delta scratch_;
   std::string queued_frame_step_;
+  std::vector<std::string> queued_before_;
+  std::string queued_text_;  // queued_before_ as written, for write_to
   int screen_w_ = 0, screen_h_ = 0;
   std::array<bool, k_key_count> held_{};
   std::array<float, k_recorded_axes.size()> axes_{};

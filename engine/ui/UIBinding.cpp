@@ -60,9 +60,12 @@ void resolve_bindings(std::vector<UIBinding>& bindings, SceneObject& owner, cons
     b.info = nullptr;
     b.set_active = false;
     if (!b.load_scene.empty()) {
+      // Only the name is checked: the scene's file is parsed when it is loaded.
       const Content* content = owner.engine().content();
-      if (content && !content->scene(b.load_scene))
+      if (content && !content->has_scene(b.load_scene))
         owner.engine().log().error(owner.path() + "." + field + ": no scene named \"" + b.load_scene + "\"");
+      else
+        owner.engine().read_ahead_scene(b.load_scene);
       continue;
     }
     if (!b.target) {

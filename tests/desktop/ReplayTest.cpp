@@ -3,8 +3,9 @@
 // pushed into the window's queue, as a player's keyboard and mouse would
 // give them; the recording must replay headless (`nightshift run`) to the
 // same state digest, and a replay edited in one frame must fail naming that
-// frame. Faults forced through the test triggers (F7 error, F8 exception,
-// F9 null write) must leave a report whose script reproduces them.
+// frame. Faults forced through the test triggers (F6 std::terminate, F7
+// error, F8 exception, F9 null write) must leave a report whose script
+// reproduces them.
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
@@ -232,38 +233,59 @@ TEST(Replay, RecordedWindowSessionReplaysHeadlessToTheSameDigest) {
   fs::remove_all(dir);
 }
 
-TEST(CrashReport, FatalSignalLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
+// A crash forced by `key` kills the played session with `sig`; its report
+// names it as `what`, and its script crashes the same way at the same frame.
+// (One death test a test: a death test's child runs its test from the top.)
+struct Crash {
+  const char* name;
+  SDL_Scancode key;
+  int sig;
+  const char* what;
+};
+
+void check_crash(const Crash& c) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const fs::path dir = fresh_dir("crash");
-  const fs::path data = dir / "data";
-  Events e = walk();
-  e[40] = [] { push_key(SDL_SCANCODE_F9, true); };
-  EXPECT_EXIT(play_scripted(data, {}, e, 60), testing::KilledBySignal(SIGSEGV), "a crash report is in");
+  {
+    const fs::path dir = fresh_dir(std::string("crash-") + c.name);
+    const fs::path data = dir / "data";
+    Events e = walk();
+    e[40] = [&c] { push_key(c.key, true); };
+    const fs::path record = dir / "asked.yaml";
+    EXPECT_EXIT(play_scripted(data, record, e, 60), testing::KilledBySignal(c.sig), "a crash report is in");
 
-  const fs::path report = only_report(data);
-  ASSERT_FALSE(report.empty()) << "one report folder in " << (data / "reports");
-  EXPECT_NE(report.filename().string().find("-SampleScene"), std::string::npos) << report;
-  const std::string info = read(report / "report.txt");
-  EXPECT_EQ(report_field(info, "what"), "fatal signal SIGSEGV (segmentation fault)") << info;
-  EXPECT_EQ(report_field(info, "scene"), k_scene);
-  EXPECT_EQ(report_field(info, "version"), "1.0");
-  EXPECT_FALSE(report_field(info, "seed").empty());
-  const std::size_t stack = info.find("stack:\n");
-  ASSERT_NE(stack, std::string::npos) << info;
-  EXPECT_GT(info.size() - stack, 40u) << "the stack has frames";
-  EXPECT_FALSE(read(report / "log.txt").empty());
-  EXPECT_EQ(read(data / "reports" / "last-crash"), report.filename().string()) << "the next start names it";
+    const fs::path report = only_report(data);
+    ASSERT_FALSE(report.empty()) << "one report folder in " << (data / "reports");
+    EXPECT_NE(report.filename().string().find("-SampleScene"), std::string::npos) << report;
+    const std::string info = read(report / "report.txt");
+    EXPECT_EQ(report_field(info, "what"), c.what) << info;
+    EXPECT_EQ(report_field(info, "scene"), k_scene);
+    EXPECT_EQ(report_field(info, "version"), "1.0");
+    EXPECT_FALSE(report_field(info, "seed").empty());
+    const std::size_t stack = info.find("stack:\n");
+    ASSERT_NE(stack, std::string::npos) << info;
+    EXPECT_GT(info.size() - stack, 40u) << "the stack has frames";
+    EXPECT_FALSE(read(report / "log.txt").empty());
+    EXPECT_EQ(read(data / "reports" / "last-crash"), report.filename().string()) << "the next start names it";
+    EXPECT_EQ(read(record), read(report / "replay.yaml")) << "--record gets the recording as far as it got";
 
-  // The report's script crashes the same way, at the same frame.
-  const std::string frame = report_field(info, "frame");
-  const std::string at = frame.substr(0, frame.find(' '));
-  ASSERT_FALSE(at.empty());
-  Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
-  EXPECT_TRUE(again.killed_by(SIGSEGV)) << again.output;
-  EXPECT_NE(again.output.find("fatal signal SIGSEGV (segmentation fault) at frame " + at + ", scene \"SampleScene\""),
-            std::string::npos)
-      << "expected frame " << at << ": " << again.output;
-  fs::remove_all(dir);
+    // The report's script crashes the same way, at the same frame.
+    const std::string frame = report_field(info, "frame");
+    const std::string at = frame.substr(0, frame.find(' '));
+    ASSERT_FALSE(at.empty());
+    Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
+    EXPECT_TRUE(again.killed_by(c.sig)) << again.output;
+    EXPECT_NE(again.output.find(std::string(c.what) + " at frame " + at + ", scene \"SampleScene\""), std::string::npos)
+        << "expected frame " << at << ": " << again.output;
+    fs::remove_all(dir);
+  }
+}
+
+TEST(CrashReport, AFatalSignalLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
+  check_crash({"signal", SDL_SCANCODE_F9, SIGSEGV, "fatal signal SIGSEGV (segmentation fault)"});
+}
+
+TEST(CrashReport, AnExceptionIntoTerminateLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
+  check_crash({"terminate", SDL_SCANCODE_F6, SIGABRT, "uncaught exception: test trigger: an exception into std::terminate"});
 }
 
 // An error in the log, and an exception out of the frame: the game reports
@@ -298,6 +320,12 @@ TEST(CrashReport, ErrorsAndExceptionsLeaveReportsThatReproduce) {
     ASSERT_FALSE(report.empty());
     const std::string info = read(report / "report.txt"), log = read(report / "log.txt");
     EXPECT_EQ(report_field(info, "what"), c.what) << info;
+    // The replay runs up to the reported frame: the one that logged the
+    // error, or the one the exception came out of.
+    std::uint64_t frames = 0;
+    for (auto step : YAML::LoadFile((report / "replay.yaml").string())["steps"]) frames += std::uint64_t(frames_of(step));
+    const std::string frame = report_field(info, "frame");
+    EXPECT_EQ(frame.substr(0, frame.find(' ')), std::to_string(frames)) << info;
     for (const char* f : {"report.txt", "log.txt", "replay.yaml"})
       EXPECT_EQ(read(report / f).find(secret), std::string::npos) << f << " holds the SDK key";
     Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});

@@ -1,6 +1,7 @@
 #include "tests/desktop/TestTriggers.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,13 @@ class TestTriggers final : public engine::System {
       e.log().error("test trigger: an error in the frame (key " + key + ")");
     }
     if (in.key_pressed(engine::Key::F8)) throw std::runtime_error("test trigger: an exception out of the frame");
+    if (in.key_pressed(engine::Key::F6)) {
+      try {
+        throw std::runtime_error("test trigger: an exception into std::terminate");
+      } catch (...) {
+        std::terminate();
+      }
+    }
     if (in.key_pressed(engine::Key::F9)) fault();
   }
 };

@@ -2,6 +2,7 @@
 // file, line and what was expected.
 #include "TestWorld.h"
 #include "engine/content/Validator.h"
+#include "engine/runtime/EngineModules.h"
 
 #include <filesystem>
 #include <fstream>
@@ -198,6 +199,67 @@ TEST(Content, AFolderIsParsedFileByFileWhenFirstNeeded) {
   EXPECT_TRUE(e.log().contains("b_bad.yaml:4"));
   EXPECT_TRUE(e.log().contains("no scene named \"Bad\""));
   EXPECT_EQ(w.content.scene_names(), (std::vector<std::string>{"Main Hall", "Flow", "Later"}));
+}
+
+TEST(Content, AButtonThatLoadsASceneChecksItsNameWithoutParsingIt) {
+  ContentFolder f;
+  f.write("scenes/a_menu.yaml", R"(scene: Menu
+objects:
+  - name: Go
+    components: [{button: {on_click: [{load_scene: Far}]}}]
+  - name: Lost
+    components: [{button: {on_click: [{load_scene: Nowhere}]}}]
+)");
+  // Broken past its name line: parsing it would report line 4.
+  f.write("scenes/b_far.yaml", "scene: Far\nobjects:\n  - name: A\n    components: [{behaviour: Recorder, fields: {delay: soon}}]\n");
+  TestWorld w;
+  engine::register_engine_components(w.registry);
+  w.content.load_folder(f.root);
+  auto& e = w.start("Menu");
+  EXPECT_EQ(e.scene_name(), "Menu");
+  EXPECT_TRUE(w.content.errors().empty()) << "the scene a button loads is parsed when it is loaded, not before";
+  EXPECT_TRUE(e.log().contains("Lost.on_click: no scene named \"Nowhere\""));
+  EXPECT_FALSE(e.log().contains("\"Far\""));
+  e.load_scene_now("Far");
+  EXPECT_EQ(e.scene_name(), "Menu");
+  EXPECT_TRUE(e.log().contains("b_far.yaml:4"));
+}
+
+TEST(Content, ScenesAButtonLoadsAreReadAheadAfterTheFirstFrames) {
+  ContentFolder f;
+  f.write("scenes/a_menu.yaml", R"(scene: Menu
+objects:
+  - name: Go
+    components: [{button: {on_click: [{load_scene: Far}]}}]
+  - name: Broken
+    components: [{button: {on_click: [{load_scene: Bad}]}}]
+)");
+  f.write("scenes/b_far.yaml", "scene: Far\nobjects:\n  - name: Yard\n    children: [{template: Props/Gate}]\n");
+  f.write("templates/Props/gate.yaml", "template: Props/Gate\nobject: {name: Gate, children: [{template: Props/Bolt}]}\n");
+  f.write("templates/Props/bolt.yaml", "template: Props/Bolt\nobject: {name: Bolt}\n");
+  f.write("scenes/c_bad.yaml", "scene: Bad\nobjects:\n  - {name: [}\n");
+  TestWorld w;
+  engine::register_engine_components(w.registry);
+  w.content.load_folder(f.root);
+  auto& e = w.start("Menu");
+  w.frames(1);
+  EXPECT_EQ(w.content.scenes_read_ahead(), 0u) << "nothing is read during the scene's first frames";
+  w.frames(1);
+  EXPECT_EQ(w.content.scenes_read_ahead(), 2u);
+  w.frames(3);
+  EXPECT_EQ(w.content.scenes_read_ahead(), 2u) << "each scene is read ahead once";
+
+  // A scene read ahead loads as if read now, with the templates it places
+  // and those they place, and a broken one reports its file and line.
+  e.load_scene_now("Far");
+  EXPECT_EQ(e.scene_name(), "Far");
+  EXPECT_NE(e.find("Yard/Gate/Bolt"), nullptr);
+  EXPECT_TRUE(w.content.errors().empty()) << w.content.errors()[0].what();
+  EXPECT_EQ(w.content.scenes_read_ahead(), 1u);
+  e.load_scene_now("Bad");
+  EXPECT_EQ(e.scene_name(), "Far");
+  EXPECT_TRUE(e.log().contains("c_bad.yaml:3")) << "the YAML error of a file read ahead keeps its place";
+  EXPECT_EQ(w.content.scenes_read_ahead(), 0u);
 }
 
 TEST(Content, ParseAllReadsEveryFileAndReportsEveryError) {

@@ -61,6 +61,15 @@ objects:
   - name: Lamp
     components: [{behaviour: Recorder, fields: {id: lamp}}]
 )");
+  engine::InputRecorder recorder;
+  // What the inspector does between frames, and its step for the recording.
+  auto edit = [&recorder](engine::Engine& e) {
+    Recorder::Created = 41;
+    recorder.note_between_frames("set: {static: \"Recorder.Created\", value: 41}");
+    e.find("Lamp")->get<Recorder>()->delay = 0.25f;
+    recorder.note_between_frames("set: {component: \"Recorder\", object: \"Lamp\", field: \"delay\", value: 0.25}");
+    recorder.note_between_frames("# not replayed: the inspector set a colour");
+  };
   const std::vector<Frame> frames = {
       {nullptr, 3},
       {[](engine::Engine& e) { e.input().press(Key::W); e.input().set_axis("Vertical", 1); }, 1},
@@ -87,9 +96,14 @@ objects:
        }, 1},
       {[](engine::Engine& e) { e.device().screen_width = 800; e.device().screen_height = 600; }, 2},
       {[](engine::Engine& e) { e.input().release(Key::T); e.input().set_axis("Horizontal", 0); }, 4},
+      {edit, 2},
+      {[](engine::Engine& e) { e.input().press(Key::Q); }, 1},
+      {[&recorder](engine::Engine& e) {
+         e.find("Lamp")->set_active(false);
+         recorder.note_between_frames("activate: {\"Lamp\": false}");
+       }, 0},  // an edit after the last frame
   };
 
-  engine::InputRecorder recorder;
   std::vector<std::string> played;
   engine::Engine& e = w.start("Room", 9);
   engine::RecordingStart start;
@@ -108,7 +122,8 @@ objects:
   const std::string script = recorder.script_text(&e);
   for (const char* form : {"key: {hold: LeftShift, frames: 4}", "hold: {at: [100.5, 200.25], frames: 3}",
                            "key: {tap: Space}", "tap_press: [E]", "repress: [E]", "touches: [[1, 10, 20, 0, 0, began]]",
-                           "screen: [800, 600]", "axis: {\"Horizontal\": -0.333333313", "frames: 3"})
+                           "screen: [800, 600]", "axis: {\"Horizontal\": -0.333333313", "frames: 3",
+                           "  # not replayed: the inspector set a colour", "activate: {\"Lamp\": false}"})
     EXPECT_NE(script.find(form), std::string::npos) << form << " in\n" << script;
 
   // What a crash handler writes at this point: the same frames, no digest.

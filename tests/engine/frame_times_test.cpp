@@ -1,0 +1,59 @@
+// The engine times each phase of its frame, and each system's share while
+// system timing is on: work done in a phase shows in that phase (and in the
+// system that did it), not in the others.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+
+using engine::FramePhase;
+
+namespace {
+
+// Sleeps for a set time in one phase of the frame.
+class Busy : public engine::System {
+ public:
+  Busy(FramePhase phase, int ms) : phase_(phase), ms_(ms) {}
+  void physics_phase(engine::Engine&, float) override { work(FramePhase::Physics); }
+  void update_phase(engine::Engine&, float) override { work(FramePhase::Updates); }
+
+ private:
+  void work(FramePhase p) const {
+    if (p == phase_) std::this_thread::sleep_for(std::chrono::milliseconds(ms_));
+  }
+  FramePhase phase_;
+  int ms_;
+};
+
+TEST(FrameTimes, EachPhaseAndSystemGetsItsOwnTime) {
+  engine::Registry registry;
+  engine::Engine e(registry, nullptr);
+  e.add_system(std::make_unique<Busy>(FramePhase::Physics, 6));
+  e.add_system(std::make_unique<Busy>(FramePhase::Updates, 3));
+
+  e.step(1.0f / 60);
+  const engine::FrameTimes& t = e.frame_times();
+  EXPECT_GE(t.of(FramePhase::Physics), 0.006);
+  EXPECT_GE(t.of(FramePhase::Updates), 0.003);
+  EXPECT_LT(t.of(FramePhase::Behaviours), t.of(FramePhase::Updates));
+  EXPECT_LT(t.of(FramePhase::EndOfFrame), t.of(FramePhase::Updates));
+  EXPECT_GE(t.total(), 0.009);
+  ASSERT_EQ(t.system.size(), 2u);
+  EXPECT_EQ(t.system[0], 0.0) << "no system timing unless asked for";
+
+  e.set_system_timing(true);
+  e.step(1.0f / 60);
+  EXPECT_GE(t.system[0], 0.006);
+  EXPECT_LT(t.system[0], t.total());
+  EXPECT_GE(t.system[1], 0.003);
+  EXPECT_LT(t.system[1], t.system[0]);
+  // The last frame's figures, not a sum over frames: within the phase.
+  e.step(1.0f / 60);
+  EXPECT_LE(t.system[0], t.of(FramePhase::Physics));
+}
+
+}  // namespace
