@@ -69,6 +69,12 @@ void InspectorPanel::set_open(bool on) {
   wants_mouse_ = wants_text_ = false;
   held_.fill(false);
   pressed_.fill(false);
+  // Keys held when it closed were let go while it did not listen.
+  if (ImGui::GetCurrentContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    for (bool& k : io.KeysDown) k = false;
+    io.KeyCtrl = io.KeyShift = io.KeyAlt = io.KeySuper = false;
+  }
   if (engine_) engine_->set_system_timing(on);
 }
 
@@ -123,16 +129,19 @@ void InspectorPanel::before_frame(int frame_h, bool cursor_free) {
     for (int i = 0; i < 3; ++i) io.MouseDown[i] = false;
     pressed_.fill(false);
     wheel_ = 0;
+  } else {
+    io.MousePos = mouse_x_ >= 0 && mouse_y_ >= 0 ? ImVec2(mouse_x_, mouse_y_) : ImVec2(-FLT_MAX, -FLT_MAX);
+    for (std::size_t i = 0; i < 3; ++i) {
+      io.MouseDown[i] = held_[i] || pressed_[i];
+      pressed_[i] = false;
+    }
+    io.MouseWheel = wheel_;
+    wheel_ = 0;
+  }
+  if (!open_) {
     io.FontGlobalScale = 1;
     return;
   }
-  io.MousePos = mouse_x_ >= 0 && mouse_y_ >= 0 ? ImVec2(mouse_x_, mouse_y_) : ImVec2(-FLT_MAX, -FLT_MAX);
-  for (std::size_t i = 0; i < 3; ++i) {
-    io.MouseDown[i] = held_[i] || pressed_[i];
-    pressed_[i] = false;
-  }
-  io.MouseWheel = wheel_;
-  wheel_ = 0;
   // Text and spacing grow with the frame, so the panel reads the same on a
   // laptop window and on a 4K screen.
   const float s = std::clamp(float(frame_h) / 1000.0f, 0.75f, 2.5f);
