@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 struct ScriptRunnerOptions;
@@ -42,6 +43,9 @@ struct SoakArgs {
   std::optional<std::filesystem::path> scenes;  // an extra folder of scene files (fixtures)
   double frame_budget_ms = 50;
   std::filesystem::path failures = "soak-failures";  // replay scripts of failed runs
+  int seed = 0;         // only this seed (1 .. seeds); 0: seeds 1 .. seeds
+  int jobs = 1;         // runs at a time, each in a process of its own
+  std::vector<std::string> forward;  // global options (--content, --set) a child process is given
 };
 // The monkey from every scene with several seeds, checking invariants every
 // frame; exit 0 when none broke, 1 otherwise.

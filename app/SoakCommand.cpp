@@ -9,7 +9,23 @@
 //     first minute beyond a small allowance.
 // Each failure is printed with its scene and seed, and the script that
 // reproduces it is written out (`nightshift run FILE`).
+#include <cstddef>
+
+#include "engine/core/Sanitizers.h"
+#if NIGHTSHIFT_ASAN
+// The sanitizer runtime's count of bytes allocated and not yet freed (its
+// public interface; GCC does not install the header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
 
 #include <chrono>
 #include <cmath>
@@ -25,6 +41,8 @@
 #include "app/Project.h"
 #include "engine/core/Engine.h"
 #include "engine/script/ScriptRunner.h"
+
+extern char** environ;
 
 namespace app {
 
@@ -49,9 +67,16 @@ struct Box {
 
 bool finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Bytes the program holds on the heap. Under AddressSanitizer the sanitizer's
+// allocator serves every allocation and malloc's own figures stay flat, so
+// its count is the one to watch.
 double heap_in_use() {
+#if NIGHTSHIFT_ASAN
+  return double(__sanitizer_get_current_allocated_bytes());
+#else
   struct mallinfo2 mi = mallinfo2();
   return double(mi.uordblks + mi.hblkhd);
+#endif
 }
 
 std::string script_for(const std::string& scene, int seed, double seconds, const std::optional<std::filesystem::path>& extra) {
@@ -128,6 +153,191 @@ struct Watch {
 
 }  // namespace
 
+namespace {
+
+// The last line of every soak, also read back by a parent running --jobs:
+// the two forms must agree word for word.
+constexpr const char* k_summary = "soak: %d runs over %zu scenes (%d seeds, %.1f s each), %llu frames, %d failed\n";
+constexpr const char* k_summary_scan = "soak: %d runs over %zu scenes (%d seeds, %lf s each), %llu frames, %d failed";
+
+std::filesystem::path replay_file(const SoakArgs& args, const std::string& scene, int seed) {
+  std::string name = scene;
+  for (auto& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return args.failures / (name + "-seed" + std::to_string(seed) + ".yaml");
+}
+
+// Writes the replay script of a failed run and prints the failure.
+void report_failure(const SoakArgs& args, const std::string& scene, int seed, const std::string& why) {
+  std::error_code ec;
+  std::filesystem::create_directories(args.failures, ec);
+  const std::filesystem::path file = replay_file(args, scene, seed);
+  std::ofstream(file) << script_for(scene, seed, args.seconds, args.scenes);
+  std::printf("soak: FAILED %s, seed %d: %s\n  replay: nightshift run %s\n", scene.c_str(), seed, why.c_str(),
+              file.string().c_str());
+}
+
+struct Run {
+  std::string scene;
+  int seed;
+};
+
+struct Totals {
+  std::uint64_t frames = 0;
+  int runs = 0, failed = 0;
+};
+
+void soak_one(Project& project, const SoakArgs& args, const Run& run, Totals& totals) {
+  Watch watch{args.frame_budget_ms, args.seconds};
+  auto options = runner_options(project, /*quiet=*/true);
+  options.after_start = [&watch](engine::Engine& e, engine::ScriptContext&) {
+    watch.take_bounds(e);
+    watch.errors = e.log().error_count();
+    watch.last = std::chrono::steady_clock::now();
+  };
+  options.on_frame = [&watch](engine::Engine& e) { watch.frame(e); };
+  engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), options);
+  // The run itself has the extra scenes already; the replay names their folder.
+  const std::string script = script_for(run.scene, run.seed, args.seconds, std::nullopt);
+  engine::ScriptResult r = runner.run_text(script, "soak:" + run.scene);
+  ++totals.runs;
+  totals.frames += watch.frames;
+  std::string why = watch.failure;
+  if (why.empty() && r.exit_code != 0) why = r.message;
+  if (why.empty()) return;
+  ++totals.failed;
+  report_failure(args, run.scene, run.seed, why);
+}
+
+// One child process per run, at most args.jobs at a time: each is this
+// executable with the same content and settings, soaking one scene with one
+// seed. Separate processes, because the class-wide records and the services
+// are one per process. The child's output (stdout and stderr, so a
+// sanitizer's report too) is printed when it ends; a child that ends without
+// its summary line (a crash, a sanitizer finding) counts as a failed run.
+struct Child {
+  Run run;
+  int out_fd;
+};
+
+std::string read_all(int fd) {
+  std::string text;
+  char buf[4096];
+  lseek(fd, 0, SEEK_SET);
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  return text;
+}
+
+bool spawn_child(const std::filesystem::path& self, const SoakArgs& args, const Run& run, std::map<pid_t, Child>& running) {
+  std::vector<std::string> words{self.string()};
+  words.insert(words.end(), args.forward.begin(), args.forward.end());
+  std::ostringstream seconds, budget;
+  seconds.precision(17);
+  seconds << args.seconds;
+  budget.precision(17);
+  budget << args.frame_budget_ms;
+  for (std::string w : {std::string("soak"), std::string("--scene"), run.scene, std::string("--seed"), std::to_string(run.seed),
+                        std::string("--seconds"), seconds.str(), std::string("--frame-budget-ms"), budget.str(),
+                        std::string("--failures"), args.failures.string()})
+    words.push_back(std::move(w));
+  if (args.scenes) {
+    words.push_back("--scenes");
+    words.push_back(args.scenes->string());
+  }
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  std::string name = (std::filesystem::temp_directory_path() / "nightshift-soak-XXXXXX").string();
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    std::fprintf(stderr, "soak: cannot create a file for a run's output: %s\n", std::strerror(errno));
+    return false;
+  }
+  unlink(name.c_str());
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fd, STDERR_FILENO);
+  pid_t pid = 0;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    close(fd);
+    std::fprintf(stderr, "soak: cannot start %s: %s\n", self.c_str(), std::strerror(rc));
+    return false;
+  }
+  running.emplace(pid, Child{run, fd});
+  return true;
+}
+
+// Prints a finished child's output and adds its figures to the totals.
+void collect_child(const SoakArgs& args, const Child& child, int status, Totals& totals) {
+  const std::string text = read_all(child.out_fd);
+  close(child.out_fd);
+  std::istringstream lines(text);
+  bool summarised = false;
+  for (std::string line; std::getline(lines, line);) {
+    int runs = 0, failed = 0, seeds = 0;
+    std::size_t scenes = 0;
+    double secs = 0;
+    unsigned long long frames = 0;
+    if (std::sscanf(line.c_str(), k_summary_scan, &runs, &scenes, &seeds, &secs, &frames, &failed) == 6) {
+      totals.runs += runs;
+      totals.failed += failed;
+      totals.frames += frames;
+      summarised = true;
+    } else {
+      std::printf("%s\n", line.c_str());
+    }
+  }
+  const bool clean_exit = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+  if (summarised && clean_exit) return;
+  ++totals.runs;
+  ++totals.failed;
+  std::string how = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                        : "exit status " + std::to_string(WEXITSTATUS(status));
+  report_failure(args, child.run.scene, child.run.seed, "the run stopped before its end (" + how + "; its output is above)");
+}
+
+int soak_in_processes(const SoakArgs& args, const std::vector<Run>& todo, Totals& totals) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) {
+    std::fprintf(stderr, "soak --jobs: cannot find this executable (/proc/self/exe)\n");
+    return 2;
+  }
+  std::map<pid_t, Child> running;
+  std::size_t next = 0;
+  while (next < todo.size() || !running.empty()) {
+    while (next < todo.size() && static_cast<int>(running.size()) < args.jobs) {
+      if (!spawn_child(self, args, todo[next], running)) {
+        // Let the started runs end, then report the runs not started.
+        if (running.empty()) return 2;
+        break;
+      }
+      ++next;
+    }
+    int status = 0;
+    pid_t pid = waitpid(-1, &status, 0);
+    if (pid < 0) {
+      if (errno == EINTR) continue;
+      std::fprintf(stderr, "soak --jobs: waiting for the runs failed: %s\n", std::strerror(errno));
+      return 2;
+    }
+    auto it = running.find(pid);
+    if (it == running.end()) continue;
+    collect_child(args, it->second, status, totals);
+    running.erase(it);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace
+
 int command_soak(Project& project, const SoakArgs& args) {
   if (args.scenes) project.content().load_scenes(*args.scenes);
   if (report_content_errors(project)) return 2;
@@ -141,42 +351,24 @@ int command_soak(Project& project, const SoakArgs& args) {
   } else {
     scenes = project.content().scene_names();
   }
-  std::uint64_t total_frames = 0;
-  int runs = 0, failed = 0;
+  std::vector<Run> todo;
   for (const auto& scene : scenes) {
-    for (int seed = 1; seed <= args.seeds; ++seed) {
-      Watch watch{args.frame_budget_ms, args.seconds};
-      auto options = runner_options(project, /*quiet=*/true);
-      options.after_start = [&watch](engine::Engine& e, engine::ScriptContext&) {
-        watch.take_bounds(e);
-        watch.errors = e.log().error_count();
-        watch.last = std::chrono::steady_clock::now();
-      };
-      options.on_frame = [&watch](engine::Engine& e) { watch.frame(e); };
-      engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), options);
-      // The run itself has the extra scenes already; the replay names their folder.
-      const std::string script = script_for(scene, seed, args.seconds, std::nullopt);
-      engine::ScriptResult r = runner.run_text(script, "soak:" + scene);
-      ++runs;
-      total_frames += watch.frames;
-      std::string why = watch.failure;
-      if (why.empty() && r.exit_code != 0) why = r.message;
-      if (why.empty()) continue;
-      ++failed;
-      std::error_code ec;
-      std::filesystem::create_directories(args.failures, ec);
-      std::string name = scene;
-      for (auto& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      std::filesystem::path file = args.failures / (name + "-seed" + std::to_string(seed) + ".yaml");
-      std::ofstream(file) << script_for(scene, seed, args.seconds, args.scenes);
-      std::printf("soak: FAILED %s, seed %d: %s\n  replay: nightshift run %s\n", scene.c_str(), seed, why.c_str(),
-                  file.string().c_str());
+    if (args.seed > 0) {
+      todo.push_back({scene, args.seed});
+    } else {
+      for (int seed = 1; seed <= args.seeds; ++seed) todo.push_back({scene, seed});
     }
   }
-  std::printf("soak: %d runs over %zu scenes (%d seeds, %.1f s each), %llu frames, %d failed\n", runs, scenes.size(),
-              args.seeds, args.seconds, static_cast<unsigned long long>(total_frames), failed);
-  return failed ? 1 : 0;
+  Totals totals;
+  if (args.jobs > 1 && todo.size() > 1) {
+    if (int rc = soak_in_processes(args, todo, totals); rc != 0) return rc;
+  } else {
+    for (const auto& run : todo) soak_one(project, args, run, totals);
+  }
+  const int seeds = args.seed > 0 ? 1 : args.seeds;
+  std::printf(k_summary, totals.runs, scenes.size(), seeds, args.seconds, static_cast<unsigned long long>(totals.frames),
+              totals.failed);
+  return totals.failed ? 1 : 0;
 }
 
 }  // namespace app

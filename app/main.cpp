@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
   c_soak->add_option("--scenes", soak_scenes, "an extra folder of scene files");
   c_soak->add_option("--frame-budget-ms", soak.frame_budget_ms, "longest frame allowed (default 50 ms)")->check(CLI::Range(0.1, 10000.0));
   c_soak->add_option("--failures", soak.failures, "folder for the replay scripts of failed runs (default soak-failures)");
+  c_soak->add_option("--seed", soak.seed, "only this seed")->check(CLI::Range(1, 1000));
+  c_soak->add_option("--jobs", soak.jobs, "runs at a time, each in a process of its own (default 1)")->check(CLI::Range(1, 256));
 
   bool classes_json = false;
   auto* c_classes = cli.add_subcommand("classes", "every registered class with its fields, state, operations and records");
@@ -139,6 +141,11 @@ int main(int argc, char** argv) {
     if (*c_bake) return app::command_bake(project, bake);
     if (*c_soak) {
       if (!soak_scenes.empty()) soak.scenes = soak_scenes;
+      soak.forward = {"--content", std::filesystem::absolute(content).string()};
+      for (auto& s : settings) {
+        soak.forward.push_back("--set");
+        soak.forward.push_back(s);
+      }
       return app::command_soak(project, soak);
     }
     if (*c_classes) return app::command_classes(project, classes_json);

@@ -14,6 +14,7 @@
 #include "app/desktop/Gl.h"
 #include "app/desktop/GreyboxRenderer.h"
 #include "app/desktop/PostPasses.h"
+#include "app/desktop/SanitizerSupport.h"
 #include "app/desktop/SdlAudioOutput.h"
 #include "app/desktop/UiPainter.h"
 #include "engine/audio/AudioSystem.h"
@@ -82,6 +83,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& o) {
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
+  keep_system_libraries_loaded();
   font_ = load_ui_font(o.content_dir);
   renderer_ = std::make_unique<GreyboxRenderer>();
   post_ = std::make_unique<PostPasses>();

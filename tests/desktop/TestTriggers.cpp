@@ -13,6 +13,15 @@ namespace tests {
 
 namespace {
 
+// A write through a null address: a real hardware fault (SIGSEGV). The
+// undefined-behaviour sanitizer is off here, or it would stop the write
+// before it faults.
+__attribute__((noinline, no_sanitize("undefined"))) void fault() {
+  // An address the compiler cannot see is null, so the write really faults.
+  volatile std::uintptr_t address = 0;
+  *reinterpret_cast<volatile int*>(address) = 1;
+}
+
 class TestTriggers final : public engine::System {
  public:
   void update_phase(engine::Engine& e, float) override {
@@ -30,11 +39,7 @@ class TestTriggers final : public engine::System {
         std::terminate();
       }
     }
-    if (in.key_pressed(engine::Key::F9)) {
-      // An address the compiler cannot see is null, so the write really faults.
-      volatile std::uintptr_t address = 0;
-      *reinterpret_cast<volatile int*>(address) = 1;
-    }
+    if (in.key_pressed(engine::Key::F9)) fault();
   }
 };
 

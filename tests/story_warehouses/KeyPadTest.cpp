@@ -201,7 +201,9 @@ TEST(KeyPad, GrumbaldKeypadTurnsAboutYKeepsWorkingOffThePadAndLoadsTheCutscene) 
   dial(run, Key::Y, 1);
   run.step();
   EXPECT_EQ(run.e->scene_name(), "AnimationChaseScene");
-  EXPECT_FALSE(pad.unlocked);
+  // The right code loads the cutscene without unlocking the pad; the pad went
+  // with its scene, so its log says so.
+  for (const auto& line : run.e->log().lines()) EXPECT_EQ(line.find("UnLocked!!"), std::string::npos) << line;
 }
 
 TEST(KeyPad, CodeZeroIsEnteredByLeavingTheDialsAlone) {

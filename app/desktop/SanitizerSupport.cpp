@@ -1,0 +1,42 @@
+#include "app/desktop/SanitizerSupport.h"
+
+#include "engine/core/Sanitizers.h"
+
+#if NIGHTSHIFT_ASAN
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+
+// Leaks LeakSanitizer leaves out of its report: allocations made inside
+// these system libraries and never released by them (each line matches a
+// library's file name in the allocation's stack). libdbus keeps its
+// connection's buffers, which SDL opens for the screen saver and input
+// methods and does not close. Read by the sanitizer runtime at start-up.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace app::desktop {
+
+void keep_system_libraries_loaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* out) {
+        if (info->dlpi_name && info->dlpi_name[0]) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  // RTLD_NOLOAD with RTLD_NODELETE marks an already loaded library as never
+  // to be unloaded; the handle is not needed.
+  for (const auto& name : names) (void)dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace app::desktop
+
+#else
+
+namespace app::desktop {
+void keep_system_libraries_loaded() {}
+}  // namespace app::desktop
+
+#endif
