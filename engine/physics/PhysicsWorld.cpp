@@ -93,13 +93,24 @@ struct RayCollect : btBroadphaseRayCallback {
 
 Collider* PhysicsWorld::collider_of(const btCollisionObject* o) { return engine::collider_of(o); }
 
+// Bullet's contact and collision-algorithm pools are 4,096 entries each by
+// default, some 4 MB written through when the world is made: a start-up
+// cost paid by every run. A scene has far fewer touching pairs; past the
+// pool, Bullet takes entries from the heap.
+static btDefaultCollisionConstructionInfo pool_sizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 struct PhysicsWorld::Scratch {
   btAlignedObjectArray<const btDbvtNode*> stack;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(pool_sizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
