@@ -26,6 +26,7 @@
 
 #include "app/Project.h"
 #include "app/desktop/Desktop.h"
+#include "engine/core/Sanitizers.h"
 #include "tests/desktop/TestTriggers.h"
 
 extern char** environ;
@@ -243,6 +244,14 @@ struct Crash {
   const char* what;
 };
 
+// The crash handler hands a fatal signal back to the handler that was there
+// before: the default one, which ends the game by the signal, or, in an
+// AddressSanitizer build, the sanitizer's, which reports a SIGSEGV and exits 1.
+bool ended_by(int sig, int status) {
+  if (WIFSIGNALED(status) && WTERMSIG(status) == sig) return true;
+  return NIGHTSHIFT_ASAN && sig == SIGSEGV && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 void check_crash(const Crash& c) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   {
@@ -251,7 +260,8 @@ void check_crash(const Crash& c) {
     Events e = walk();
     e[40] = [&c] { push_key(c.key, true); };
     const fs::path record = dir / "asked.yaml";
-    EXPECT_EXIT(play_scripted(data, record, e, 60), testing::KilledBySignal(c.sig), "a crash report is in");
+    EXPECT_EXIT(play_scripted(data, record, e, 60), [&c](int status) { return ended_by(c.sig, status); },
+                "a crash report is in");
 
     const fs::path report = only_report(data);
     ASSERT_FALSE(report.empty()) << "one report folder in " << (data / "reports");
@@ -273,7 +283,7 @@ void check_crash(const Crash& c) {
     const std::string at = frame.substr(0, frame.find(' '));
     ASSERT_FALSE(at.empty());
     Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
-    EXPECT_TRUE(again.killed_by(c.sig)) << again.output;
+    EXPECT_TRUE(ended_by(c.sig, again.status)) << again.output;
     EXPECT_NE(again.output.find(std::string(c.what) + " at frame " + at + ", scene \"SampleScene\""), std::string::npos)
         << "expected frame " << at << ": " << again.output;
     fs::remove_all(dir);
