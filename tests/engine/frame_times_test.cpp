@@ -44,9 +44,12 @@ TEST(FrameTimes, EachPhaseAndSystemGetsItsOwnTime) {
   EXPECT_EQ(t.system[0], 0.0) << "no system timing unless asked for";
 
   // Each system's time (all its calls in the frame) lies within the phase
-  // it worked in, give or take the microseconds of its other calls; sleeps
-  // on a loaded machine may run long, so nothing tighter is asked.
-  constexpr double k_other_calls = 0.0005;
+  // it worked in, give or take its other calls. Those take microseconds,
+  // but on a loaded machine a thread can be preempted inside one for a
+  // scheduler slice or two, so 2 ms is allowed: still well under the 3 ms
+  // and 6 ms a system mixed up with the other, or summed over two frames,
+  // would add.
+  constexpr double k_other_calls = 0.002;
   e.set_system_timing(true);
   e.step(1.0f / 60);
   EXPECT_GE(t.system[0], 0.006);
