@@ -99,7 +99,7 @@ struct World {
   engine::Content content{registry};
   std::unique_ptr<engine::Engine> engine;
   explicit World(int n) {
-    registry.add<Drifter>();
+    registry.add<Drifter>("Drifter");
     std::string yaml = "scene: Bench\nobjects: []\n";
     content.add_scene_text(yaml, "bench.yaml");
     engine = std::make_unique<engine::Engine>(registry, &content);

@@ -10,10 +10,10 @@
 namespace chapter {
 
 void register_badendings(engine::Registry& registry) {
-  registry.add<chapter1grandpa1>();
-  registry.add<chapter1grandpa1grandpa>();
-  registry.add<chapter1granny1>();
-  registry.add<chapter1granny1granny>();
+  registry.add<chapter1grandpa1>("chapter1grandpa1");
+  registry.add<chapter1grandpa1grandpa>("chapter1grandpa1grandpa");
+  registry.add<chapter1granny1>("chapter1granny1");
+  registry.add<chapter1granny1granny>("chapter1granny1granny");
 }
 
 }  // namespace chapter

@@ -13,16 +13,16 @@
 namespace chapter {
 
 void register_breakables(engine::Registry& registry) {
-  registry.add<WallBreak>();
-  registry.add<ActionBox>();
-  registry.add<ActionBochka>();
-  registry.add<screwObject>();
-  registry.add<screwObject2>();
-  registry.add<screwObject3>();
-  registry.add<screwObject4>();
-  registry.add<ActionWood>();
-  registry.add<warbench>();
-  registry.add<Ventilyaciya>();
+  registry.add<WallBreak>("WallBreak");
+  registry.add<ActionBox>("ActionBox");
+  registry.add<ActionBochka>("ActionBochka");
+  registry.add<screwObject>("screwObject");
+  registry.add<screwObject2>("screwObject2");
+  registry.add<screwObject3>("screwObject3");
+  registry.add<screwObject4>("screwObject4");
+  registry.add<ActionWood>("ActionWood");
+  registry.add<warbench>("warbench");
+  registry.add<Ventilyaciya>("Ventilyaciya");
 }
 
 }  // namespace chapter

@@ -19,11 +19,11 @@ namespace chapter {
 
 void register_chapter(engine::Registry& registry) {
   // State and text.
-  registry.add<VariblesGlobal>();
-  registry.add<VariblesGlobalText>();
-  registry.add<ChangeLanguage>();
+  registry.add<VariblesGlobal>("VariblesGlobal");
+  registry.add<VariblesGlobalText>("VariblesGlobalText");
+  registry.add<ChangeLanguage>("ChangeLanguage");
   // Menus, flow and saving.
-  registry.add<SaveLoadG>();
+  registry.add<SaveLoadG>("SaveLoadG");
   register_player(registry);
   register_items(registry);
   register_hud(registry);
@@ -39,8 +39,8 @@ void register_chapter(engine::Registry& registry) {
   register_characters(registry);
 #ifdef NIGHTSHIFT_CHAPTER_AD_SCREENS
   // Consent screen and ad hook.
-  registry.add<UI_policy>();
-  registry.add<UI_admob>();
+  registry.add<UI_policy>("UI_policy");
+  registry.add<UI_admob>("UI_admob");
 #endif
 }
 

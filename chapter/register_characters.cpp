@@ -10,10 +10,10 @@
 namespace chapter {
 
 void register_characters(engine::Registry& registry) {
-  registry.add<ChInfoMain>();
-  registry.add<ChInfoMa>();
-  registry.add<ChInfoPa>();
-  registry.add<ChInfoDog>();
+  registry.add<ChInfoMain>("ChInfoMain");
+  registry.add<ChInfoMa>("ChInfoMa");
+  registry.add<ChInfoPa>("ChInfoPa");
+  registry.add<ChInfoDog>("ChInfoDog");
 }
 
 }  // namespace chapter

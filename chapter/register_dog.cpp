@@ -8,10 +8,10 @@
 namespace chapter {
 
 void register_dog(engine::Registry& registry) {
-  registry.add<DogGrandpa>();
-  registry.add<chapter1dog1>();
-  registry.add<chapter1dog2>();
-  registry.add<chapter1dog3>();
+  registry.add<DogGrandpa>("DogGrandpa");
+  registry.add<chapter1dog1>("chapter1dog1");
+  registry.add<chapter1dog2>("chapter1dog2");
+  registry.add<chapter1dog3>("chapter1dog3");
 }
 
 }  // namespace chapter

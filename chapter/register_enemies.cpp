@@ -8,8 +8,8 @@
 namespace chapter {
 
 void register_enemies(engine::Registry& registry) {
-  registry.add<HumanPa>();
-  registry.add<HumanMa>();
+  registry.add<HumanPa>("HumanPa");
+  registry.add<HumanMa>("HumanMa");
 }
 
 }  // namespace chapter

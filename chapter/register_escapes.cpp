@@ -19,19 +19,19 @@
 namespace chapter {
 
 void register_escapes(engine::Registry& registry) {
-  registry.add<ActionCar>();
-  registry.add<canoe>();
-  registry.add<Game2FinishMost>();
-  registry.add<game2MostDeathTtrigger>();
-  registry.add<Zone1>();
-  registry.add<Zone2>();
-  registry.add<game2PaTrigger>();
-  registry.add<game2PaTrigger2>();
-  registry.add<HelpCar>();
-  registry.add<HelpDiraPol>();
-  registry.add<HelpSafeZona>();
-  registry.add<HelpSafeZona2>();
-  registry.add<HelpShkaff>();
+  registry.add<ActionCar>("ActionCar");
+  registry.add<canoe>("canoe");
+  registry.add<Game2FinishMost>("Game2FinishMost");
+  registry.add<game2MostDeathTtrigger>("game2MostDeathTtrigger");
+  registry.add<Zone1>("Zone1");
+  registry.add<Zone2>("Zone2");
+  registry.add<game2PaTrigger>("game2PaTrigger");
+  registry.add<game2PaTrigger2>("game2PaTrigger2");
+  registry.add<HelpCar>("HelpCar");
+  registry.add<HelpDiraPol>("HelpDiraPol");
+  registry.add<HelpSafeZona>("HelpSafeZona");
+  registry.add<HelpSafeZona2>("HelpSafeZona2");
+  registry.add<HelpShkaff>("HelpShkaff");
 }
 
 }  // namespace chapter

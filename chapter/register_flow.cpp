@@ -14,14 +14,14 @@
 namespace chapter {
 
 void register_flow(engine::Registry& registry) {
-  registry.add<StartUiMain>();
-  registry.add<pregame>();
-  registry.add<selectchapter>();
-  registry.add<GameLoad>();
-  registry.add<CanvasBlack>();
-  registry.add<FinishUi>();
-  registry.add<PanelLoad2>();
-  registry.add<RotateCharacter>();
+  registry.add<StartUiMain>("StartUiMain");
+  registry.add<pregame>("pregame");
+  registry.add<selectchapter>("selectchapter");
+  registry.add<GameLoad>("GameLoad");
+  registry.add<CanvasBlack>("CanvasBlack");
+  registry.add<FinishUi>("FinishUi");
+  registry.add<PanelLoad2>("PanelLoad2");
+  registry.add<RotateCharacter>("RotateCharacter");
 }
 
 }  // namespace chapter

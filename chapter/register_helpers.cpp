@@ -14,14 +14,14 @@
 namespace chapter {
 
 void register_helpers(engine::Registry& registry) {
-  registry.add<Pictures>();
-  registry.add<FPS>();
-  registry.add<NoRender>();
-  registry.add<LightChange>();
-  registry.add<Destroy>();
-  registry.add<CameraFilm>();
-  registry.add<CameraFinish>();
-  registry.add<CameraLadderDefaultPos>();
+  registry.add<Pictures>("Pictures");
+  registry.add<FPS>("FPS");
+  registry.add<NoRender>("NoRender");
+  registry.add<LightChange>("LightChange");
+  registry.add<Destroy>("Destroy");
+  registry.add<CameraFilm>("CameraFilm");
+  registry.add<CameraFinish>("CameraFinish");
+  registry.add<CameraLadderDefaultPos>("CameraLadderDefaultPos");
 }
 
 }  // namespace chapter

@@ -18,19 +18,19 @@
 namespace chapter {
 
 void register_hud(engine::Registry& registry) {
-  registry.add<PanelSetup>();
-  registry.add<PanelDeath>();
-  registry.add<PanelSafeZone>();
-  registry.add<PanelAchievements>();
-  registry.add<infoboxText>();
-  registry.add<IcoBankaEnergy>();
-  registry.add<IcoShoot>();
-  registry.add<IcoDown>();
-  registry.add<IcoCamera>();
-  registry.add<IcoPresent>();
-  registry.add<IcoDropDown>();
-  registry.add<IcoSetup>();
-  registry.add<ShowMe>();
+  registry.add<PanelSetup>("PanelSetup");
+  registry.add<PanelDeath>("PanelDeath");
+  registry.add<PanelSafeZone>("PanelSafeZone");
+  registry.add<PanelAchievements>("PanelAchievements");
+  registry.add<infoboxText>("infoboxText");
+  registry.add<IcoBankaEnergy>("IcoBankaEnergy");
+  registry.add<IcoShoot>("IcoShoot");
+  registry.add<IcoDown>("IcoDown");
+  registry.add<IcoCamera>("IcoCamera");
+  registry.add<IcoPresent>("IcoPresent");
+  registry.add<IcoDropDown>("IcoDropDown");
+  registry.add<IcoSetup>("IcoSetup");
+  registry.add<ShowMe>("ShowMe");
 }
 
 }  // namespace chapter

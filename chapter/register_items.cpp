@@ -38,38 +38,38 @@
 namespace chapter {
 
 void register_items(engine::Registry& registry) {
-  registry.add<Axe>();
-  registry.add<Crowbar>();
-  registry.add<Knife>();
-  registry.add<Kusachki>();
-  registry.add<Molotok>();
-  registry.add<Saw>();
-  registry.add<Screwdriver>();
-  registry.add<wrench01>();
-  registry.add<canoePaddle>();
-  registry.add<KeyDark>();
-  registry.add<KeyGreen>();
-  registry.add<KeyRed>();
-  registry.add<keycar>();
-  registry.add<tabcode>();
-  registry.add<wheel1>();
-  registry.add<wheel2>();
-  registry.add<jerrycan>();
-  registry.add<map>();
-  registry.add<meat>();
-  registry.add<WoodGM>();
-  registry.add<Pistol>();
-  registry.add<Battery>();
-  registry.add<BankaEnergy>();
-  registry.add<PartPistol>();
-  registry.add<Gvozi>();
-  registry.add<Wood>();
-  registry.add<ladderBroken>();
-  registry.add<ladder>();
-  registry.add<meatbig>();
-  registry.add<RadioAchiv>();
-  registry.add<RedCabel>();
-  registry.add<trigger>();
+  registry.add<Axe>("Axe");
+  registry.add<Crowbar>("Crowbar");
+  registry.add<Knife>("Knife");
+  registry.add<Kusachki>("Kusachki");
+  registry.add<Molotok>("Molotok");
+  registry.add<Saw>("Saw");
+  registry.add<Screwdriver>("Screwdriver");
+  registry.add<wrench01>("wrench01");
+  registry.add<canoePaddle>("canoePaddle");
+  registry.add<KeyDark>("KeyDark");
+  registry.add<KeyGreen>("KeyGreen");
+  registry.add<KeyRed>("KeyRed");
+  registry.add<keycar>("keycar");
+  registry.add<tabcode>("tabcode");
+  registry.add<wheel1>("wheel1");
+  registry.add<wheel2>("wheel2");
+  registry.add<jerrycan>("jerrycan");
+  registry.add<map>("map");
+  registry.add<meat>("meat");
+  registry.add<WoodGM>("WoodGM");
+  registry.add<Pistol>("Pistol");
+  registry.add<Battery>("Battery");
+  registry.add<BankaEnergy>("BankaEnergy");
+  registry.add<PartPistol>("PartPistol");
+  registry.add<Gvozi>("Gvozi");
+  registry.add<Wood>("Wood");
+  registry.add<ladderBroken>("ladderBroken");
+  registry.add<ladder>("ladder");
+  registry.add<meatbig>("meatbig");
+  registry.add<RadioAchiv>("RadioAchiv");
+  registry.add<RedCabel>("RedCabel");
+  registry.add<trigger>("trigger");
 }
 
 }  // namespace chapter

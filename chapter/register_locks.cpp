@@ -14,14 +14,14 @@
 namespace chapter {
 
 void register_locks(engine::Registry& registry) {
-  registry.add<Door>();
-  registry.add<DoorGame2>();
-  registry.add<DoorCode>();
-  registry.add<DoorSafe>();
-  registry.add<DoorReshetka>();
-  registry.add<DoorV2>();
-  registry.add<DoorPistol>();
-  registry.add<CODE>();
+  registry.add<Door>("Door");
+  registry.add<DoorGame2>("DoorGame2");
+  registry.add<DoorCode>("DoorCode");
+  registry.add<DoorSafe>("DoorSafe");
+  registry.add<DoorReshetka>("DoorReshetka");
+  registry.add<DoorV2>("DoorV2");
+  registry.add<DoorPistol>("DoorPistol");
+  registry.add<CODE>("CODE");
 }
 
 }  // namespace chapter

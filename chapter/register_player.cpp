@@ -10,11 +10,11 @@
 namespace chapter {
 
 void register_player(engine::Registry& registry) {
-  registry.add<MeHuman>();
-  registry.add<CameraHide>();
-  registry.add<FixedTouchField>();
-  registry.add<FixedButton>();
-  registry.add<PlayerMover>();
+  registry.add<MeHuman>("MeHuman");
+  registry.add<CameraHide>("CameraHide");
+  registry.add<FixedTouchField>("FixedTouchField");
+  registry.add<FixedButton>("FixedButton");
+  registry.add<PlayerMover>("PlayerMover");
 }
 
 }  // namespace chapter

@@ -13,13 +13,13 @@
 namespace chapter {
 
 void register_sequences(engine::Registry& registry) {
-  registry.add<PromoStart>();
-  registry.add<PromoGame2>();
-  registry.add<Game2Canoe>();
-  registry.add<game2WalkFinish>();
-  registry.add<game2FinishTaxi>();
-  registry.add<bmwx5>();
-  registry.add<Game2FinishPromo>();
+  registry.add<PromoStart>("PromoStart");
+  registry.add<PromoGame2>("PromoGame2");
+  registry.add<Game2Canoe>("Game2Canoe");
+  registry.add<game2WalkFinish>("game2WalkFinish");
+  registry.add<game2FinishTaxi>("game2FinishTaxi");
+  registry.add<bmwx5>("bmwx5");
+  registry.add<Game2FinishPromo>("Game2FinishPromo");
 }
 
 }  // namespace chapter

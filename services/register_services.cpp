@@ -34,13 +34,13 @@ void ensure_ad_front(engine::Engine& engine) {
 }  // namespace
 
 void register_services(engine::Registry& registry) {
-  registry.add<AdController>();
-  registry.add<AdDataRotator>();
-  registry.add<AdManager>();
-  registry.add<SettingsManager>();
-  registry.add<androidnotifi>();
-  registry.add<notificationcontroller>();
-  registry.add<NotificationCont>();
+  registry.add<AdController>("AdController");
+  registry.add<AdDataRotator>("AdDataRotator");
+  registry.add<AdManager>("AdManager");
+  registry.add<SettingsManager>("SettingsManager");
+  registry.add<androidnotifi>("androidnotifi");
+  registry.add<notificationcontroller>("notificationcontroller");
+  registry.add<NotificationCont>("NotificationCont");
 }
 
 void keep_storage(engine::Engine& engine, engine::ScriptContext& script) {

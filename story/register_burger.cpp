@@ -9,9 +9,9 @@
 namespace story {
 
 void register_burger(engine::Registry& registry) {
-  registry.add<PattyPickUp>();
-  registry.add<KitchenTableGaz>();
-  registry.add<TablePickUpBread>();
+  registry.add<PattyPickUp>("PattyPickUp");
+  registry.add<KitchenTableGaz>("KitchenTableGaz");
+  registry.add<TablePickUpBread>("TablePickUpBread");
 }
 
 }  // namespace story

@@ -13,13 +13,13 @@
 namespace story {
 
 void register_chasers(engine::Registry& registry) {
-  registry.add<enemy>();
-  registry.add<TriggerForStartChase>();
-  registry.add<JumpscareManager>();
-  registry.add<playDeathSound>();
-  registry.add<EndDeathAnimationManager>();
-  registry.add<TriggerNibbet>();
-  registry.add<NibbetFolowPlayerManager>();
+  registry.add<enemy>("enemy");
+  registry.add<TriggerForStartChase>("TriggerForStartChase");
+  registry.add<JumpscareManager>("JumpscareManager");
+  registry.add<playDeathSound>("playDeathSound");
+  registry.add<EndDeathAnimationManager>("EndDeathAnimationManager");
+  registry.add<TriggerNibbet>("TriggerNibbet");
+  registry.add<NibbetFolowPlayerManager>("NibbetFolowPlayerManager");
 }
 
 }  // namespace story

@@ -9,9 +9,9 @@
 namespace story {
 
 void register_cutscenes(engine::Registry& registry) {
-  registry.add<AnimationManager>();
-  registry.add<GrumbaldAnimationManager>();
-  registry.add<GrumbaldAnimationManager2>();
+  registry.add<AnimationManager>("AnimationManager");
+  registry.add<GrumbaldAnimationManager>("GrumbaldAnimationManager");
+  registry.add<GrumbaldAnimationManager2>("GrumbaldAnimationManager2");
 }
 
 }  // namespace story

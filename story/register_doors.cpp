@@ -10,10 +10,10 @@
 namespace story {
 
 void register_doors(engine::Registry& registry) {
-  registry.add<SmartDoor>();
-  registry.add<DoorOptTrigger>();
-  registry.add<SmartOpz>();
-  registry.add<SmartOpz2>();
+  registry.add<SmartDoor>("SmartDoor");
+  registry.add<DoorOptTrigger>("DoorOptTrigger");
+  registry.add<SmartOpz>("SmartOpz");
+  registry.add<SmartOpz2>("SmartOpz2");
 }
 
 }  // namespace story

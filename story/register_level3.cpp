@@ -8,8 +8,8 @@
 namespace story {
 
 void register_level3(engine::Registry& registry) {
-  registry.add<TableColliderLevel3>();
-  registry.add<SitDownTriggerLevel3>();
+  registry.add<TableColliderLevel3>("TableColliderLevel3");
+  registry.add<SitDownTriggerLevel3>("SitDownTriggerLevel3");
 }
 
 }  // namespace story

@@ -22,22 +22,22 @@
 namespace story {
 
 void register_props(engine::Registry& registry) {
-  registry.add<Trigger>();
-  registry.add<BoxTrigger>();
-  registry.add<FishWhentSleep>();
-  registry.add<FishCollider>();
-  registry.add<InkleyTriggerLook>();
-  registry.add<KitchenOptimization>();
-  registry.add<TargetManegment>();
-  registry.add<wakeUpManager>();
-  registry.add<HelpPlayerToSprint>();
-  registry.add<FizzJumpManager>();
-  registry.add<CameraLookAround>();
-  registry.add<flashLight>();
-  registry.add<StepFootClawdorWalking>();
-  registry.add<SmashSoundWithAnimation>();
-  registry.add<Button3D>();
-  registry.add<PickUpTool>();
+  registry.add<Trigger>("Trigger");
+  registry.add<BoxTrigger>("BoxTrigger");
+  registry.add<FishWhentSleep>("FishWhentSleep");
+  registry.add<FishCollider>("FishCollider");
+  registry.add<InkleyTriggerLook>("InkleyTriggerLook");
+  registry.add<KitchenOptimization>("KitchenOptimization");
+  registry.add<TargetManegment>("TargetManegment");
+  registry.add<wakeUpManager>("wakeUpManager");
+  registry.add<HelpPlayerToSprint>("HelpPlayerToSprint");
+  registry.add<FizzJumpManager>("FizzJumpManager");
+  registry.add<CameraLookAround>("CameraLookAround");
+  registry.add<flashLight>("flashLight");
+  registry.add<StepFootClawdorWalking>("StepFootClawdorWalking");
+  registry.add<SmashSoundWithAnimation>("SmashSoundWithAnimation");
+  registry.add<Button3D>("Button3D");
+  registry.add<PickUpTool>("PickUpTool");
 }
 
 }  // namespace story

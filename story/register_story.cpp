@@ -29,25 +29,25 @@ void register_story(engine::Registry& registry) {
   // Player and interaction. Interactable is abstract: it is registered so
   // that derived classes take over its fields with d.base<Interactable>(),
   // and scenes cannot place it themselves (it has no way to be made).
-  registry.add<FirstPersonController>();
-  registry.add<Interactable>();
-  registry.add<DialogInteractable>();
-  registry.add<PlayerInteraction>();
+  registry.add<FirstPersonController>("FirstPersonController");
+  registry.add<Interactable>("Interactable");
+  registry.add<DialogInteractable>("DialogInteractable");
+  registry.add<PlayerInteraction>("PlayerInteraction");
 
   // Story flow, menus and the first restaurant level.
-  registry.add<BubbleParticles>();
-  registry.add<BubbleManager>();
-  registry.add<StartFinish>();
-  registry.add<MainMenuUiControler>();
-  registry.add<StartText_PressSPACEtoC>();
-  registry.add<EndTrigger>();
-  registry.add<GoLastGame>();
-  registry.add<latGameManager>();
-  registry.add<StartFadeOutScreenAndDestroy>();
-  registry.add<Fps>();
-  registry.add<PauseManager>();
-  registry.add<TableCollider>();
-  registry.add<SitDownTrigger>();
+  registry.add<BubbleParticles>("BubbleParticles");
+  registry.add<BubbleManager>("BubbleManager");
+  registry.add<StartFinish>("StartFinish");
+  registry.add<MainMenuUiControler>("MainMenuUiControler");
+  registry.add<StartText_PressSPACEtoC>("StartText_PressSPACEtoC");
+  registry.add<EndTrigger>("EndTrigger");
+  registry.add<GoLastGame>("GoLastGame");
+  registry.add<latGameManager>("latGameManager");
+  registry.add<StartFadeOutScreenAndDestroy>("StartFadeOutScreenAndDestroy");
+  registry.add<Fps>("Fps");
+  registry.add<PauseManager>("PauseManager");
+  registry.add<TableCollider>("TableCollider");
+  registry.add<SitDownTrigger>("SitDownTrigger");
 
   register_props(registry);
   register_chasers(registry);

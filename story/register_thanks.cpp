@@ -12,12 +12,12 @@
 namespace story {
 
 void register_thanks(engine::Registry& registry) {
-  registry.add<Thankyou>();
-  registry.add<checkIfEverythingIsDone>();
-  registry.add<Collider1>();
-  registry.add<Collider2CheckIfAllDone>();
-  registry.add<collider3ExitingDoor>();
-  registry.add<ColliderSaySomething>();
+  registry.add<Thankyou>("Thankyou");
+  registry.add<checkIfEverythingIsDone>("checkIfEverythingIsDone");
+  registry.add<Collider1>("Collider1");
+  registry.add<Collider2CheckIfAllDone>("Collider2CheckIfAllDone");
+  registry.add<collider3ExitingDoor>("collider3ExitingDoor");
+  registry.add<ColliderSaySomething>("ColliderSaySomething");
 }
 
 }  // namespace story

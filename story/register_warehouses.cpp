@@ -18,18 +18,18 @@
 namespace story {
 
 void register_warehouses(engine::Registry& registry) {
-  registry.add<KeyPad>();
-  registry.add<DoorTrigger>();
-  registry.add<ValetDoor>();
-  registry.add<ExitWarehouse>();
-  registry.add<exitingTheWearhouse>();
-  registry.add<computerRoomSystem>();
-  registry.add<Windows98>();
-  registry.add<FlashingAlarm>();
-  registry.add<BloodOnDoor>();
-  registry.add<TriggerDoorManBreathing>();
-  registry.add<WhyIsThereBlood>();
-  registry.add<PlayerWantToExit>();
+  registry.add<KeyPad>("KeyPad");
+  registry.add<DoorTrigger>("DoorTrigger");
+  registry.add<ValetDoor>("ValetDoor");
+  registry.add<ExitWarehouse>("ExitWarehouse");
+  registry.add<exitingTheWearhouse>("exitingTheWearhouse");
+  registry.add<computerRoomSystem>("computerRoomSystem");
+  registry.add<Windows98>("Windows98");
+  registry.add<FlashingAlarm>("FlashingAlarm");
+  registry.add<BloodOnDoor>("BloodOnDoor");
+  registry.add<TriggerDoorManBreathing>("TriggerDoorManBreathing");
+  registry.add<WhyIsThereBlood>("WhyIsThereBlood");
+  registry.add<PlayerWantToExit>("PlayerWantToExit");
 }
 
 }  // namespace story

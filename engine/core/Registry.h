@@ -38,8 +38,8 @@ class SceneObject;
 class Registry;
 
 // The unqualified name of a class as the compiler spells it
-// ("FirstPersonController", "Collider" for engine::Collider), so that a
-// class is registered under its own name without writing the name again.
+// ("FirstPersonController", "Collider" for engine::Collider): what a
+// registration's name is checked against.
 template <class T>
 constexpr std::string_view type_name() {
   std::string_view p = __PRETTY_FUNCTION__;  // "... [with T = Name; ...]" (GCC), "... [T = Name]" (Clang)
@@ -470,18 +470,19 @@ class Registry {
   Registry(const Registry&) = delete;
   Registry& operator=(const Registry&) = delete;
 
-  // Registers T under its own class name by calling T::describe.
+  // Registers T under `name`, its class name as scenes and scripts write
+  // it, by calling T::describe. The name must be the class's own (checked
+  // against the compiler's spelling), so a registration cannot drift from
+  // the class it names.
   template <class T>
-  ClassInfo& add() {
-    return add<T>(std::string(type_name<T>()));
-  }
-  // Registers T under `name` (a name that differs from the class's own).
-  template <class T>
-  ClassInfo& add(std::string name) {
+  ClassInfo& add(std::string_view name) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
     auto info = std::make_unique<ClassInfo>();
     ClassInfo& ref = *info;
-    ref.name = std::move(name);
+    if (name != type_name<T>())
+      throw std::logic_error("class " + std::string(type_name<T>()) + " registered as \"" + std::string(name) +
+                             "\": a class is registered under its own name");
+    ref.name = std::string(name);
     ref.type = &typeid(T);
     ref.is_behaviour = std::is_base_of_v<Behaviour, T>;
     ref.cast = &FieldTraits<Ref<T>>::cast;
@@ -590,7 +591,7 @@ Describe<T>& Describe<T>::base() {
 //   }
 //
 // NS_RECORD takes the record's initialiser as its default. A class is
-// registered under its own name with `registry.add<Class>()`.
+// registered under its own name with `registry.add<Class>("Class")`.
 #define NS_MEMBER_OF_D(member) &std::remove_reference_t<decltype(d)>::type::member
 #define NS_FIELD(member) field(#member, NS_MEMBER_OF_D(member))
 #define NS_STATE(member) state(#member, NS_MEMBER_OF_D(member))

@@ -58,7 +58,7 @@ std::optional<std::string> expect_agent(ScriptContext& ctx, const YAML::Node& ar
 
 }  // namespace
 
-void register_nav_module(Registry& registry) { registry.add<NavAgent>(); }
+void register_nav_module(Registry& registry) { registry.add<NavAgent>("NavAgent"); }
 
 void install_nav_module(Engine& engine) {
   if (!engine.system<NavigationSystem>()) engine.add_system(std::make_unique<NavigationSystem>(engine));

@@ -11,10 +11,10 @@
 namespace engine {
 
 void register_physics_module(Registry& registry) {
-  registry.add<Collider>();
-  registry.add<RigidBody>();
-  registry.add<CharacterMover>();
-  registry.add<Camera>();
+  registry.add<Collider>("Collider");
+  registry.add<RigidBody>("RigidBody");
+  registry.add<CharacterMover>("CharacterMover");
+  registry.add<Camera>("Camera");
 }
 
 void install_physics_module(Engine& engine) {

@@ -40,28 +40,28 @@
 namespace engine {
 
 void register_presentation_module(Registry& r) {
-  r.add<Animator>();
-  r.add<AudioSource>();
-  r.add<Renderer>();
-  r.add<Shape>();
-  r.add<Light>();
-  r.add<ParticleEffect>();
-  r.add<Outline>();
-  r.add<AimConstraint>();
-  r.add<PostProcessVolume>();
-  r.add<PostProcessLayer>();
-  r.add<Canvas>();
-  r.add<RectPlacement>();
-  r.add<PanelGroup>();
-  r.add<Text>();
-  r.add<Image>();
-  r.add<Button>();
-  r.add<Slider>();
-  r.add<Toggle>();
-  r.add<Dropdown>();
-  r.add<Joystick>();
-  r.add<ScreenButton>();
-  r.add<TextMesh>();
+  r.add<Animator>("Animator");
+  r.add<AudioSource>("AudioSource");
+  r.add<Renderer>("Renderer");
+  r.add<Shape>("Shape");
+  r.add<Light>("Light");
+  r.add<ParticleEffect>("ParticleEffect");
+  r.add<Outline>("Outline");
+  r.add<AimConstraint>("AimConstraint");
+  r.add<PostProcessVolume>("PostProcessVolume");
+  r.add<PostProcessLayer>("PostProcessLayer");
+  r.add<Canvas>("Canvas");
+  r.add<RectPlacement>("RectPlacement");
+  r.add<PanelGroup>("PanelGroup");
+  r.add<Text>("Text");
+  r.add<Image>("Image");
+  r.add<Button>("Button");
+  r.add<Slider>("Slider");
+  r.add<Toggle>("Toggle");
+  r.add<Dropdown>("Dropdown");
+  r.add<Joystick>("Joystick");
+  r.add<ScreenButton>("ScreenButton");
+  r.add<TextMesh>("TextMesh");
 }
 
 void install_presentation_module(Engine& engine) {

@@ -84,7 +84,7 @@ class ConsentTest : public ::testing::Test {
   ConsentTest()
       : app([](engine::Registry& r) {
           services::register_services(r);
-          r.add<AdRequester>();
+          r.add<AdRequester>("AdRequester");
         }) {}
 
   void SetUp() override {

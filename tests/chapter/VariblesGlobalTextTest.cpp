@@ -46,7 +46,7 @@ objects:
 
 class TextTableTest : public ::testing::Test {
  protected:
-  TextTableTest() : app([](engine::Registry& r) { r.add<TextProbe>(); }) {}
+  TextTableTest() : app([](engine::Registry& r) { r.add<TextProbe>("TextProbe"); }) {}
   void SetUp() override { app.add_scene(k_main, "main.yaml"); }
 
   // Starts a run on `device_language`, chooses `selected` and runs the first

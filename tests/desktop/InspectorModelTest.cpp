@@ -62,7 +62,7 @@ struct Rig {
   Probe* probe = nullptr;
 
   Rig() {
-    registry.add<Probe>();
+    registry.add<Probe>("Probe");
     engine = std::make_unique<engine::Engine>(registry, nullptr);
     root = &engine->create_object("Root");
     child = &engine->create_object("Child", root);

@@ -36,7 +36,7 @@ struct Rig {
   Switch* sw = nullptr;
 
   Rig() {
-    registry.add<Switch>();
+    registry.add<Switch>("Switch");
     app::desktop::WindowOptions o;
     o.title = "inspector test";
     o.vsync = false;

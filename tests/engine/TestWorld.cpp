@@ -14,10 +14,10 @@ void Recorder::describe(engine::Describe<Recorder>& d) {
 }
 
 TestWorld::TestWorld() {
-  registry.add<Recorder>();
-  registry.add<Early>();
-  registry.add<Sequencer>();
-  registry.add<Needy>();
+  registry.add<Recorder>("Recorder");
+  registry.add<Early>("Early");
+  registry.add<Sequencer>("Sequencer");
+  registry.add<Needy>("Needy");
 }
 
 void TestWorld::scene(const std::string& yaml) {

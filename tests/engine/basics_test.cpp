@@ -116,3 +116,21 @@ TEST(DeviceLanguage, ComesFromTheFirstLocaleVariableThatIsSet) {
         << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " " << (c.lang ? c.lang : "-");
   }
 }
+
+#include "engine/core/Registry.h"
+#include "engine/core/Behaviour.h"
+
+namespace {
+class Lantern : public engine::Behaviour {
+ public:
+  static void describe(engine::Describe<Lantern>&) {}
+};
+}  // namespace
+
+TEST(Registry, AClassIsRegisteredUnderItsOwnNameOnly) {
+  engine::Registry registry;
+  EXPECT_THROW(registry.add<Lantern>("Lamp"), std::logic_error);
+  EXPECT_EQ(registry.find("Lamp"), nullptr);
+  EXPECT_EQ(registry.add<Lantern>("Lantern").name, "Lantern");
+  EXPECT_NE(registry.find("Lantern"), nullptr);
+}

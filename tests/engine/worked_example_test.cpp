@@ -17,7 +17,7 @@ std::string scene_lines() {
 
 TEST(WorkedExample, TheLampOfTheArchitecturePageBlinksItsBulb) {
   TestWorld w;
-  w.registry.add<Lamp>();
+  w.registry.add<Lamp>("Lamp");
   std::string objects = scene_lines();
   ASSERT_FALSE(objects.empty());
   // The page's object list, indented under a scene of its own.

@@ -66,7 +66,7 @@ struct Case {
 class DanglingReference : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DanglingReference, ReadsNullOnceItsTargetIsDestroyed) {
-  Sim run(kScene, [](engine::Registry& r) { r.add<Holder>(); });
+  Sim run(kScene, [](engine::Registry& r) { r.add<Holder>("Holder"); });
   run.frames(2);
   auto& holder = *run.obj("Holder").get<Holder>();
   auto& button = *run.obj("Canvas/Go").get<engine::Button>();
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Destruction, DanglingReference,
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 TEST(Ref, ATargetAlreadyDestroyedGivesANullReferenceAndCopiesShareTheLifeline) {
-  Sim run(kScene, [](engine::Registry& r) { r.add<Holder>(); });
+  Sim run(kScene, [](engine::Registry& r) { r.add<Holder>("Holder"); });
   engine::SceneObject& t = run.obj("Target");
   Ref<engine::SceneObject> a = &t;
   Ref<engine::SceneObject> b = a;

@@ -10,7 +10,7 @@ int Probe::count(const std::string& e) const { return int(std::count(events.begi
 
 Sim::Sim(const std::string& yaml, const std::function<void(engine::Registry&)>& more_classes) {
   engine::register_engine_components(registry);
-  registry.add<Probe>();
+  registry.add<Probe>("Probe");
   if (more_classes) more_classes(registry);
   content = std::make_unique<engine::Content>(registry);
   bool ok = content->add_scene_text(yaml, "t.yaml");

@@ -12,7 +12,7 @@ int Probe::count(const std::string& op) const {
 
 Stage::Stage() {
   engine::register_engine_components(reg);
-  reg.add<Probe>();
+  reg.add<Probe>("Probe");
   content = std::make_unique<engine::Content>(reg);
   content->set_root(NIGHTSHIFT_CONTENT_DIR);  // the project's clip lengths
   engine = std::make_unique<engine::Engine>(reg, content.get());

@@ -277,7 +277,7 @@ TEST(UI, OverlayLabelsAreClearedEachFrameAndAllocateNothingWhenSteady) {
     static void describe(Describe<Fps>&) {}
   };
   Stage r;
-  r.reg.add<Fps>();
+  r.reg.add<Fps>("Fps");
   r.load("scene: O\nobjects: [{name: F, components: [{behaviour: Fps}]}]\n");
   r.frames(1);
   Overlay* o = Overlay::of(*r.engine);

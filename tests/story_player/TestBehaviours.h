@@ -35,8 +35,8 @@ class TestDoor : public engine::Behaviour, public IInteractable {
 };
 
 inline void register_test_behaviours(engine::Registry& r) {
-  r.add<RecordingInteractable>();
-  r.add<TestDoor>();
+  r.add<RecordingInteractable>("RecordingInteractable");
+  r.add<TestDoor>("TestDoor");
 }
 
 }  // namespace story_test
