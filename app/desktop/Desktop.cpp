@@ -139,6 +139,10 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     std::fprintf(stderr, "nightshift: crash reports cannot be written: %s\n", why.c_str());
   if (std::filesystem::path last = CrashReporter::take_last_crash(); !last.empty())
     win->notify("The game stopped unexpectedly last time. Its report is in " + last.string(), 10);
+  // A digest a frame costs up to a third of a millisecond in the largest
+  // levels: only a recording that is written out carries checkpoints; the
+  // in-memory one behind the reports keeps only the input.
+  if (args.record.empty()) setup.start.checkpoint_every = 0;
   recorder.start(engine, setup.start);
   engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
   CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets, args.record});

@@ -119,7 +119,7 @@ void DogGrandpa::on_first_frame() {
 }
 
 void DogGrandpa::choose_next_target() {
-  set_animation(k_walking);
+  set_animation(chapter::k_dog_walking);
   if (VariblesGlobal::game2_PosGrandPA == 0) {
     if (grandfather) PositionGo = grandfather->position();
     return;
@@ -146,7 +146,7 @@ void DogGrandpa::on_frame() {
 
   switch (state) {
     case Running:
-      set_animation(k_walking);
+      set_animation(chapter::k_dog_walking);
       if (distance(object().position(), PositionGo) > k_arrive_radius) {
         chapter::steer(agent.get(), PositionGo);
       } else {
@@ -160,7 +160,7 @@ void DogGrandpa::on_frame() {
       }
       break;
     case Waiting:
-      set_animation(k_idle);
+      set_animation(chapter::k_dog_idle);
       searchTime -= dt;
       if (searchTime <= 0) {
         choose_next_target();
@@ -188,7 +188,7 @@ void DogGrandpa::on_frame() {
 
   const chapter::Standstill still =
       chapter::standstill(object().position(), PositionOld, state == Running, standstillTime, dt);
-  if (still != chapter::Standstill::Moving) set_animation(k_idle);
+  if (still != chapter::Standstill::Moving) set_animation(chapter::k_dog_idle);
   if (still == chapter::Standstill::GiveUp) choose_next_target();
 
   watch_meat();
@@ -222,7 +222,7 @@ void DogGrandpa::catching() {
   if (catchCamera) catchCamera->set_active(true);
   attackTime -= time().delta;
   if (attackTime > 0) {
-    set_animation(k_attacking);
+    set_animation(chapter::k_dog_attacking);
     return;
   }
   // The bite: the player drops what he holds and the view falls over.
@@ -233,7 +233,7 @@ void DogGrandpa::catching() {
   state = AfterCatch;
   adRequested = 0;
   engine().spawn("sound/deadman");
-  set_animation(k_idle);
+  set_animation(chapter::k_dog_idle);
 }
 
 void DogGrandpa::after_catch() {
@@ -283,7 +283,7 @@ void DogGrandpa::eating() {
     const engine::Vec3 meat = meatObject->position();
     chapter::steer(agent.get(), meat);
     // On its way it runs; at the meat it eats.
-    set_animation(distance(object().position(), meat) <= k_eat_radius ? k_eat : k_walking);
+    set_animation(distance(object().position(), meat) <= k_eat_radius ? chapter::k_dog_eat : chapter::k_dog_walking);
     return;
   }
   if (agent) agent->speed = k_chase_speed;

@@ -53,12 +53,6 @@ class DogGrandpa : public engine::Behaviour, public chapter::EnemyState {
 
   DogGrandpa();
 
-  // Animation bool parameters (DogAnimation.h).
-  static constexpr const char* k_idle = "isIdle";
-  static constexpr const char* k_walking = "isWalking";
-  static constexpr const char* k_attacking = "isAttacking";
-  static constexpr const char* k_eat = "isEat";
-
   void on_first_frame() override;
   void on_frame() override;
   void on_trigger_enter(engine::Collider& other) override;
