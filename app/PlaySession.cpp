@@ -1,7 +1,9 @@
 #include "app/PlaySession.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "app/CrashReporter.h"
 #include "app/Project.h"
@@ -13,6 +15,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/savefile/SaveFileLibrary.h"
 #include "services/platform/PlatformHub.h"
+#include "services/script/ServiceScriptCommands.h"
 #define NS_HUB 1
 #endif
 
@@ -45,6 +48,8 @@ PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::
     // The run never makes an ad front of its own when it starts past the
     // splash, so neither does its replay.
     s.start.settings.push_back("ad_front: false");
+    // The replay sends no request: the recording's web: steps answer them.
+    s.start.settings.push_back("web: replay");
     auto add = [&](const std::string& name, const std::filesystem::path& file) {
       platform::ReadResult r = platform::read_file(file);
       if (!r.ok()) return;
@@ -71,6 +76,31 @@ PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::
   }
 #endif
   return s;
+}
+
+void record_web_answers([[maybe_unused]] engine::Engine& engine, [[maybe_unused]] engine::InputRecorder& recorder) {
+#ifdef NS_HUB
+  auto* hub = engine.system<services::PlatformHub>();
+  if (!hub) return;
+  platform::WebClient& web = hub->web();
+  // The hub hands answers over at the start of a frame, before the recorder
+  // takes that frame's input: the step goes before the frame it arrived in.
+  auto waiting = std::make_shared<std::vector<int>>();
+  auto keep_waiting = [&recorder, waiting] {
+    std::vector<std::string> steps;
+    for (int n : *waiting) steps.push_back(services::web_waiting_step(n));
+    recorder.set_trailing_steps(steps);
+  };
+  web.set_on_sent([waiting, keep_waiting](const platform::WebRequest& r) {
+    waiting->push_back(r.index());
+    keep_waiting();
+  });
+  web.set_on_answered([&recorder, waiting, keep_waiting](const platform::WebRequest& r) {
+    waiting->erase(std::remove(waiting->begin(), waiting->end(), r.index()), waiting->end());
+    keep_waiting();
+    recorder.note_between_frames(services::web_answer_step(r));
+  });
+#endif
 }
 
 }  // namespace app

@@ -31,4 +31,10 @@ struct PlaySetup {
 PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::string& scene, std::uint64_t seed,
                      float step);
 
+// Records the answers of the real network: each result the run's web client
+// hands over becomes a `web:` step before the frame it arrived in, and the
+// requests still waiting are the recording's trailing steps. Call once the
+// recorder has started; the recorder must outlive the engine's services.
+void record_web_answers(engine::Engine& engine, engine::InputRecorder& recorder);
+
 }  // namespace app

@@ -70,6 +70,7 @@ void add_services_script_commands(engine::ScriptCommands& commands) {
   add_ad_script_commands(commands);
   add_store_script_commands(commands);
   add_notification_script_commands(commands);
+  add_web_script_commands(commands);
 }
 
 }  // namespace services

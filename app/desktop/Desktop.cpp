@@ -145,6 +145,7 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   if (args.record.empty()) setup.start.checkpoint_every = 0;
   recorder.start(engine, setup.start);
   engine.add_system(std::make_unique<engine::RecordingSystem>(recorder));
+  record_web_answers(engine, recorder);
   CrashReporter::watch({&engine, &recorder, "play", eo.seed, setup.secrets, args.record});
   // The inspector's edits go into the recording between the same frames.
   win->inspector().model().on_edit = [&recorder](const std::string& step) { recorder.note_between_frames(step); };

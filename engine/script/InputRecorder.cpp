@@ -104,6 +104,11 @@ void InputRecorder::note_between_frames(std::string step) {
   queued_before_.push_back(std::move(step));
 }
 
+void InputRecorder::set_trailing_steps(const std::vector<std::string>& steps) {
+  trailing_text_.clear();
+  for (const std::string& step : steps) trailing_text_ += "  - " + step + "\n";
+}
+
 void InputRecorder::Delta::clear() {
   edges.clear();
   axes.clear();
@@ -320,6 +325,7 @@ std::string InputRecorder::script_text(Engine* engine) const {
     render(out, pending_, pending_quiet_);
   }
   for (const std::string& s : queued_before_) out += (s.rfind("#", 0) == 0 ? "  " : "  - ") + s + "\n";
+  out += trailing_text_;
   if (engine) out += "  - expect: {state_digest: " + state_digest_text(*engine) + "}\n";
   if (checkpoint_every_ > 0) {
     out += "# The state digest every " + std::to_string(checkpoint_every_) +
@@ -345,6 +351,7 @@ bool InputRecorder::write_to(int fd) const {
     ok = ok && write_text(fd, "  - frames: ") && write_text(fd, decimal(pending_quiet_, num_buf)) && write_text(fd, "\n");
   }
   ok = ok && write_all(fd, queued_text_.data(), queued_text_.size());
+  ok = ok && write_all(fd, trailing_text_.data(), trailing_text_.size());
   if (checkpoint_every_ > 0) {
     ok = ok && write_text(fd, "checkpoints:\n  every: ") && write_text(fd, decimal(std::uint64_t(checkpoint_every_), num_buf)) &&
          write_text(fd, "\n  digests: [");

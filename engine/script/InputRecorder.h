@@ -7,7 +7,8 @@
 // of frames without new input, `key:`, `press:`, `release:`, `hold:`,
 // `pointer:`, `axis:`) and an `input:` step for a frame where none does.
 // What changed outside the layer that a script can say is noted too: a
-// resized window (`screen:`) and a click on an ad (`ad: close`).
+// resized window (`screen:`), a click on an ad (`ad: close`), an answer of
+// the web handed over at the start of a frame (`web:`, before that frame).
 //
 // Every `checkpoint_every` frames it keeps the state digest, which the
 // script carries as `checkpoints:`; a replay that drifts fails at the first
@@ -77,6 +78,10 @@ class InputRecorder {
   // A step that acts between frames (`set:`, `activate:`), or a comment
   // ("# ..."), written before the next frame.
   void note_between_frames(std::string step);
+  // Steps written after the last frame, before the closing expectation (such
+  // as a web request still waiting for its answer when the run ended); they
+  // replace the ones given before. Kept as text, ready for write_to.
+  void set_trailing_steps(const std::vector<std::string>& steps);
 
   std::uint64_t frames() const { return frames_; }
 
@@ -132,6 +137,7 @@ class InputRecorder {
   std::string queued_frame_step_;
   std::vector<std::string> queued_before_;
   std::string queued_text_;  // queued_before_ as written, for write_to
+  std::string trailing_text_;
   int screen_w_ = 0, screen_h_ = 0;
   std::array<bool, k_key_count> held_{};
   std::array<float, k_recorded_axes.size()> axes_{};

@@ -4,6 +4,7 @@
 // beside the components it drives.
 #include <yaml-cpp/yaml.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Value.h"
@@ -52,6 +54,13 @@ class ScriptContext {
 
   // Reports a script error at the node's line (throws ScriptError).
   [[noreturn]] virtual void error(const YAML::Node& at, const std::string& message) = 0;
+  // Reports that a replay no longer follows its recording, at the node's
+  // line: the run fails (exit 1) as a drifting checkpoint does. A context
+  // that runs no recordings treats it as a script error.
+  [[noreturn]] virtual void fail(const YAML::Node& at, const std::string& message) {
+    error(at, message);
+    std::abort();  // not reached: error() throws
+  }
   // Converts a YAML value to a Value (numbers, bools, strings, lists of 3 as vectors).
   virtual Value value_of(const YAML::Node& n) = 0;
   // What a `relaunch` step keeps from one run of the application to the
@@ -88,12 +97,17 @@ using StepHandler = std::function<void(ScriptContext& ctx, const YAML::Node& arg
 using ExpectHandler = std::function<std::optional<std::string>(ScriptContext& ctx, const YAML::Node& args)>;
 // A top-level setting of the script (ads:, store:, device:), applied before the run.
 using SettingHandler = std::function<void(ScriptContext& ctx, const YAML::Node& value)>;
+// A check when the script's last step has run: nullopt, or why the run fails
+// (exit 1), as a replay that ends otherwise than its recording did.
+using FinishHandler = std::function<std::optional<std::string>(ScriptContext& ctx)>;
 
 class ScriptCommands {
  public:
   void add_step(const std::string& name, StepHandler h) { steps_[name] = std::move(h); }
   void add_expectation(const std::string& name, ExpectHandler h) { expects_[name] = std::move(h); }
   void add_setting(const std::string& name, SettingHandler h) { settings_[name] = std::move(h); }
+  void add_finish_check(FinishHandler h) { finish_checks_.push_back(std::move(h)); }
+  const std::vector<FinishHandler>& finish_checks() const { return finish_checks_; }
   const StepHandler* step(const std::string& n) const { auto it = steps_.find(n); return it == steps_.end() ? nullptr : &it->second; }
   const ExpectHandler* expectation(const std::string& n) const { auto it = expects_.find(n); return it == expects_.end() ? nullptr : &it->second; }
   const SettingHandler* setting(const std::string& n) const { auto it = settings_.find(n); return it == settings_.end() ? nullptr : &it->second; }
@@ -102,6 +116,7 @@ class ScriptCommands {
   std::unordered_map<std::string, StepHandler> steps_;
   std::unordered_map<std::string, ExpectHandler> expects_;
   std::unordered_map<std::string, SettingHandler> settings_;
+  std::vector<FinishHandler> finish_checks_;
 };
 
 }  // namespace engine

@@ -43,6 +43,10 @@ void ScriptRunner::error(const YAML::Node& at, const std::string& message) {
   throw ScriptError(file_, line_of(at), message);
 }
 
+void ScriptRunner::fail(const YAML::Node& at, const std::string& message) {
+  throw ExpectFailed{file_ + ":" + std::to_string(line_of(at)) + ": " + message};
+}
+
 int ScriptRunner::frames_for(double seconds) const {
   if (!(seconds > 0)) return 0;
   // Saturates instead of overflowing; steps check their values against the limits first.
@@ -255,6 +259,8 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     start_ = start;
     start_run(start);
     if (doc["steps"]) run_steps(doc["steps"]);
+    for (const FinishHandler& check : commands_.finish_checks())
+      if (auto why = check(*this)) throw ExpectFailed{file_ + ": " + *why};
     result.frames = frames_before_ + engine_->time().frame;
     result.game_time = engine_->time().clock;
     bool allow_errors = doc["allow_errors"] && doc["allow_errors"].as<bool>(false);

@@ -59,6 +59,7 @@ class ScriptRunner final : public ScriptContext {
   SceneObject& object(const YAML::Node& at) override;
   Component* find_component(const std::string& address, const std::string& cls) override;
   [[noreturn]] void error(const YAML::Node& at, const std::string& message) override;
+  [[noreturn]] void fail(const YAML::Node& at, const std::string& message) override;
   Value value_of(const YAML::Node& n) override;
 
  private:

@@ -145,6 +145,13 @@ std::shared_ptr<WebRequest> WebClient::get(const std::string& url, std::function
     auto request = std::make_shared<WebRequest>();
     request->url_ = url;
     request->callback_ = std::move(callback);
+    request->index_ = ++requests_made_;
+    request->sent_frame_ = frame_;
+    if (on_sent_) on_sent_(*request);
+    if (replay_) {
+        waiting_.push_back(request);
+        return request;
+    }
     reap_threads();
     const CurlLibrary* lib = online_ ? curl() : nullptr;
     if (!lib) {
@@ -172,6 +179,38 @@ std::shared_ptr<WebRequest> WebClient::get(const std::string& url, std::function
     return request;
 }
 
+namespace {
+
+std::string not_waiting(int index, int made) {
+    if (index < 1 || index > made)
+        return "no request " + std::to_string(index) + " was made (" + std::to_string(made) +
+               (made == 1 ? " request so far)" : " requests so far)");
+    return "request " + std::to_string(index) + " has its answer already";
+}
+
+}  // namespace
+
+std::string WebClient::leave_unanswered(int index) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [index](const auto& r) { return r->index_ == index; });
+    if (it == waiting_.end()) return not_waiting(index, requests_made_);
+    if (!left_unanswered(index)) left_unanswered_.push_back(index);
+    return {};
+}
+
+bool WebClient::left_unanswered(int index) const {
+    return std::find(left_unanswered_.begin(), left_unanswered_.end(), index) != left_unanswered_.end();
+}
+
+std::string WebClient::answer(int index, WebResult result) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [index](const auto& r) { return r->index_ == index; });
+    if (it == waiting_.end()) return not_waiting(index, requests_made_);
+    std::shared_ptr<WebRequest> request = std::move(*it);
+    waiting_.erase(it);
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_.push_back({std::move(request), std::move(result)});
+    return {};
+}
+
 void WebClient::reap_threads() {
     for (auto it = workers_.begin(); it != workers_.end();) {
         if (it->finished->load()) {
@@ -193,6 +232,7 @@ void WebClient::pump() {
     for (auto& f : ready) {
         f.request->result_ = std::move(f.result);
         f.request->done_ = true;
+        if (on_answered_) on_answered_(*f.request);
         if (f.request->callback_) f.request->callback_(f.request->result_);
         f.request->callback_ = nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,10 +32,16 @@ public:
     bool done() const { return done_; }
     const WebResult& result() const { return result_; }
     const std::string& url() const { return url_; }
+    // 1 for the client's first request, 2 for the next, in the order they were made.
+    int index() const { return index_; }
+    // The frame the request was made in (WebClient::set_frame).
+    std::uint64_t sent_frame() const { return sent_frame_; }
 
 private:
     friend class WebClient;
     std::string url_;
+    int index_ = 0;
+    std::uint64_t sent_frame_ = 0;
     bool done_ = false;
     WebResult result_;
     std::function<void(const WebResult&)> callback_;
@@ -58,6 +65,10 @@ inline constexpr const char* k_curl_library = "libcurl.so.4";
 // for loading and linking them. When the library cannot be opened, the
 // error is logged once and every request is answered as a network error
 // that says why.
+//
+// A replay of a recorded session sends nothing: in replay mode every request
+// waits, whatever the network, until `answer` hands it the result the
+// recording holds, which `pump` then delivers like any other.
 class WebClient {
 public:
     explicit WebClient(WebClientSettings settings = {}, LogSink log = stdout_log(),
@@ -76,7 +87,32 @@ public:
     // once per frame from the main loop.
     void pump();
 
+    // The frame that is starting (the one pump runs in): requests made from
+    // now on are marked with it.
+    void set_frame(std::uint64_t frame) { frame_ = frame; }
+
+    // Told of every request made, and of every result as pump hands it over
+    // (before the request's callback). For the recorder of a played session.
+    void set_on_sent(std::function<void(const WebRequest&)> fn) { on_sent_ = std::move(fn); }
+    void set_on_answered(std::function<void(const WebRequest&)> fn) { on_answered_ = std::move(fn); }
+
+    // ---- replay mode ----
+    void set_replay(bool replay) { replay_ = replay; }
+    bool replaying() const { return replay_; }
+    // Gives request `index` its result, handed over at the next pump. Returns
+    // "" or why it cannot: no such request was made yet, or it has its result.
+    std::string answer(int index, WebResult result);
+    // Marks waiting request `index` as one the replay leaves without its
+    // answer (the recording ended before it came). "" or why not.
+    std::string leave_unanswered(int index);
+    bool left_unanswered(int index) const;
+    // The requests still waiting for `answer`, in the order they were made.
+    const std::vector<std::shared_ptr<WebRequest>>& waiting() const { return waiting_; }
+
+    // Requests that went out to the network.
     int requests_sent() const { return requests_sent_; }
+    // Requests made, whether they went out, failed at once or wait for a replay's answer.
+    int requests_made() const { return requests_made_; }
     int in_flight() const;
     // Whether the transfer library has been opened (by a request that went out).
     bool library_loaded() const { return curl_ != nullptr; }
@@ -99,7 +135,13 @@ private:
     std::string load_error_;             // why the library could not be opened
 
     bool online_ = true;
+    bool replay_ = false;
     int requests_sent_ = 0;
+    int requests_made_ = 0;
+    std::uint64_t frame_ = 0;
+    std::function<void(const WebRequest&)> on_sent_, on_answered_;
+    std::vector<std::shared_ptr<WebRequest>> waiting_;  // replay mode: made, not yet answered
+    std::vector<int> left_unanswered_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::vector<Finished> finished_;  // guarded by mutex_

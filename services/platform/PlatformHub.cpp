@@ -116,6 +116,7 @@ void PlatformHub::load_config_file(const PlatformHubOptions& options) {
 void PlatformHub::frame_start(engine::Engine& engine) {
   sync_network();
   ads_->pump(engine.time().unscaled_clock);
+  web_->set_frame(engine.time().frame + 1);  // the frame now starting
   web_->pump();
   notifications_->pump();
 }

@@ -11,6 +11,10 @@ class ScriptCommands;
 class ScriptContext;
 }  // namespace engine
 
+namespace platform {
+class WebRequest;
+}
+
 namespace services {
 
 class PlatformHub;
@@ -21,6 +25,13 @@ void add_ad_script_commands(engine::ScriptCommands& commands);
 void add_store_script_commands(engine::ScriptCommands& commands);
 // notifications: setting and expectation.
 void add_notification_script_commands(engine::ScriptCommands& commands);
+// web: setting (replay mode) and step (a recorded answer), the check at the
+// end of a replay that no request is left without its answer.
+void add_web_script_commands(engine::ScriptCommands& commands);
+// The `web:` step that gives a request the result it has now (recordings).
+std::string web_answer_step(const platform::WebRequest& request);
+// The `web:` step that leaves a request waiting at the end of a replay.
+std::string web_waiting_step(int request);
 
 // The run's hub; a script error at `at` when the run has none.
 PlatformHub& script_hub(engine::ScriptContext& ctx, const YAML::Node& at);
