@@ -5,15 +5,23 @@
 // same state digest, and a replay edited in one frame must fail naming that
 // frame. Faults forced through the test triggers (F6 std::terminate, F7
 // error, F8 exception, F9 null write) must leave a report whose script
-// reproduces them.
+// reproduces them. A chapter level played online, whose connectivity probe
+// is answered by a slow server of the test's own, must replay to the same
+// digest without the network, and fail at the answer's frame once that
+// answer is moved.
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
 #include <SDL.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -22,10 +30,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Project.h"
 #include "app/desktop/Desktop.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Sanitizers.h"
 #include "tests/desktop/TestTriggers.h"
 
@@ -135,22 +145,82 @@ Events walk() {
 
 // Plays the first restaurant level in the window for `shown` frames with the
 // driver's events, the data folder at `data`. Returns play's exit code.
-int play_scripted(const fs::path& data, const fs::path& record, const Events& events, std::uint64_t shown) {
+// (`scene`, and settings given as --set gives them, for other levels.)
+int play_scripted(const fs::path& data, const fs::path& record, const Events& events, std::uint64_t shown,
+                  const std::string& scene = k_scene,
+                  const std::vector<std::pair<std::string, std::string>>& settings = {},
+                  std::uint64_t min_game_frames = 0) {
   setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
   app::Project project(CONTENT_DIR);
   project.add_run_setup(tests::install_test_triggers);
+  for (const auto& [key, value] : settings) project.set_override(key, value);
   app::PlayArgs args;
-  args.scene = k_scene;
+  args.scene = scene;
   args.language = "English";
   args.record = record;
   app::desktop::PlayHooks hooks;
-  hooks.before_events = [&](std::uint64_t frame, engine::Engine&) {
-    if (frame >= shown) return false;
+  hooks.before_events = [&](std::uint64_t frame, engine::Engine& e) {
+    if (frame >= shown && e.time().frame >= min_game_frames) return false;
     if (auto it = events.find(frame); it != events.end()) it->second();
     return true;
   };
   return app::desktop::play(project, args, hooks);
 }
+
+// A loopback port that reads each request and, `delay` later, closes the
+// connection without a word: the client's answer is a network error that
+// comes when the delay is over, not at once.
+class SlowServer {
+ public:
+  explicit SlowServer(std::chrono::milliseconds delay) : delay_(delay) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd_, 4) != 0) ADD_FAILURE() << "listen";
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~SlowServer() {
+    stop_ = true;
+    ::shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    ::close(fd_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/probe"; }
+  int connections() const { return connections_; }
+
+ private:
+  void serve() {
+    while (!stop_) {
+      timeval tv{0, 50000};
+      fd_set set;
+      FD_ZERO(&set);
+      FD_SET(fd_, &set);
+      if (::select(fd_ + 1, &set, nullptr, nullptr, &tv) <= 0) continue;
+      int c = ::accept(fd_, nullptr, nullptr);
+      if (c < 0) continue;
+      ++connections_;
+      char buf[4096];
+      std::string request;
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        request.append(buf, std::size_t(n));
+      }
+      std::this_thread::sleep_for(delay_);
+      ::close(c);
+    }
+  }
+  std::chrono::milliseconds delay_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::thread thread_;
+};
 
 // Frames that one step of a recording runs.
 int frames_of(const YAML::Node& step) {
@@ -231,6 +301,87 @@ TEST(Replay, RecordedWindowSessionReplaysHeadlessToTheSameDigest) {
   EXPECT_TRUE(drift.exited(1)) << drift.output;
   EXPECT_NE(drift.output.find("the replay drifts at frame " + std::to_string(frame + 1) + " "), std::string::npos)
       << "expected the drift at frame " << frame + 1 << ": " << drift.output;
+  fs::remove_all(dir);
+}
+
+// The line of the one `web:` step that answers a request, and the frame
+// that answer arrives in (the frame after the steps before it).
+struct WebStep {
+  int line = -1;
+  std::uint64_t frame = 0;
+  std::string text;
+};
+WebStep web_answer(const std::string& recording) {
+  WebStep w;
+  std::uint64_t frames = 0;
+  for (auto step : YAML::Load(recording)["steps"]) {
+    const YAML::Node a = step.begin()->second;
+    if (step.begin()->first.Scalar() == "web" && !a["waiting"]) {
+      EXPECT_EQ(w.line, -1) << "one answer only";
+      w.line = step.Mark().line;
+      w.frame = frames + 1;
+      w.text = YAML::Dump(step);
+    }
+    frames += std::uint64_t(frames_of(step));
+  }
+  return w;
+}
+
+TEST(Replay, AChapterLevelPlayedOnlineReplaysWithoutTheNetwork) {
+  const fs::path dir = fresh_dir("online");
+  const fs::path data = dir / "data", rec = dir / "online.yaml";
+  fs::create_directories(data);
+  std::string text;
+  {
+    // The probe's answer, a network error, comes a quarter of a second after
+    // it went: some fifteen frames, where an offline device has its answer
+    // in the frame after the probe (frame 2).
+    SlowServer server(std::chrono::milliseconds(250));
+    // The player walks once the answer is in (the window steps up to 8
+    // frames a shown frame, and shows at most 60 a second: shown frame 30
+    // is half a second in at least).
+    Events e;
+    e[30] = [] { push_key(SDL_SCANCODE_W, true); };
+    e[36] = [] { push_key(SDL_SCANCODE_W, false); };
+    ASSERT_EQ(play_scripted(data, rec, e, 44, "game", {{"probe.url", server.url()}}, 90), 0);
+    EXPECT_EQ(server.connections(), 1) << "the probe went out to the network";
+    text = read(rec);
+  }
+  ASSERT_NE(text.find("web: replay"), std::string::npos) << text.substr(0, 1500);
+  const WebStep answer = web_answer(text);
+  ASSERT_GE(answer.line, 0) << text;
+  EXPECT_NE(answer.text.find("request: 1"), std::string::npos) << answer.text;
+  EXPECT_NE(answer.text.find("error:"), std::string::npos) << answer.text;
+  EXPECT_GT(answer.frame, 5u) << "the answer came at once: " << answer.text;
+
+  // No server any more: the replay takes the answer from the recording.
+  Process same = run({NIGHTSHIFT_BIN, "run", "--quiet", rec.string()});
+  EXPECT_TRUE(same.exited(0)) << same.output;
+  EXPECT_NE(same.output.find("every expectation held"), std::string::npos) << same.output;
+
+  // The answer one frame later: the step after it runs frames with no
+  // input; one of them goes before the answer. The replay must fail at the
+  // frame the answer had.
+  std::istringstream lines(text);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_LT(std::size_t(answer.line + 1), all.size());
+  const std::string next = all[std::size_t(answer.line + 1)];
+  const std::string prefix = "  - frames: ";
+  ASSERT_EQ(next.rfind(prefix, 0), 0u) << "after the answer: " << next;
+  const int quiet = std::stoi(next.substr(prefix.size()));
+  ASSERT_GE(quiet, 2) << next;
+  const std::string web_line = all[std::size_t(answer.line)];
+  all[std::size_t(answer.line)] = prefix + "1";
+  all[std::size_t(answer.line + 1)] = web_line + "\n" + prefix + std::to_string(quiet - 1);
+  std::string edited;
+  for (const auto& line : all) edited += line + "\n";
+  const fs::path moved = dir / "online-moved.yaml";
+  std::ofstream(moved) << edited;
+  Process drift = run({NIGHTSHIFT_BIN, "run", "--quiet", moved.string()});
+  EXPECT_TRUE(drift.exited(1)) << drift.output;
+  EXPECT_NE(drift.output.find("the replay drifts at frame " + std::to_string(answer.frame) + " "), std::string::npos)
+      << "expected the drift at frame " << answer.frame << ": " << drift.output;
   fs::remove_all(dir);
 }
 
@@ -344,6 +495,36 @@ TEST(CrashReport, ErrorsAndExceptionsLeaveReportsThatReproduce) {
     EXPECT_EQ(again.output.find("expectation failed"), std::string::npos) << again.output;
     fs::remove_all(dir);
   }
+}
+
+// The recording in a report holds the web answers up to its frame: an error
+// logged in a chapter level played online replays to the same error, with
+// the probe's answer in its frame and no network.
+TEST(CrashReport, AnErrorReportOfAnOnlineChapterLevelCarriesTheWebAnswers) {
+  const fs::path dir = fresh_dir("online-error");
+  const fs::path data = dir / "data";
+  {
+    SlowServer server(std::chrono::milliseconds(250));
+    Events e;
+    e[40] = [] { push_key(SDL_SCANCODE_F7, true); };
+    e[41] = [] { push_key(SDL_SCANCODE_F7, false); };
+    ASSERT_EQ(play_scripted(data, {}, e, 44, "game", {{"probe.url", server.url()}}, 60), 0);
+  }
+  const fs::path report = only_report(data);
+  ASSERT_FALSE(report.empty());
+  const std::string replay = read(report / "replay.yaml");
+  EXPECT_NE(replay.find("web: replay"), std::string::npos) << replay.substr(0, 1500);
+  const WebStep answer = web_answer(replay);
+  ASSERT_GE(answer.line, 0) << replay.substr(0, 1500);
+  EXPECT_GT(answer.frame, 5u) << answer.text;
+  Process again = run({CRASHTEST_BIN, "run", "--quiet", (report / "replay.yaml").string()});
+  EXPECT_TRUE(again.exited(2)) << again.output;
+  EXPECT_NE(again.output.find("the run reported errors; the first: error: test trigger: an error in the frame"),
+            std::string::npos)
+      << again.output;
+  EXPECT_EQ(again.output.find("expectation failed"), std::string::npos) << again.output;
+  EXPECT_EQ(again.output.find("drifts"), std::string::npos) << again.output;
+  fs::remove_all(dir);
 }
 
 TEST(CrashReport, APlantedLinkAtTheReportsFolderIsNotFollowed) {

@@ -250,3 +250,64 @@ steps:
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
 }
+
+// A replay's web requests (web: replay) wait for the script's answers: the
+// chapter HUD's probe, made in frame 1, is answered in the frame after the
+// web: step. Answers with no request waiting for them, and requests left
+// without an answer, fail the run naming the frame.
+TEST(ServicesScripts, AReplayAnswersWebRequestsFromTheScriptAlone) {
+  {
+    ScriptRun s;
+    auto r = s.run(R"(
+start: game
+web: replay
+steps:
+  - frames: 6
+  - expect: {exists: "@IcoPresent"}
+  - web: {request: 1, error: "Empty reply from server"}
+  - expect: {exists: "@IcoPresent"}
+  - frames: 1
+  - expect: {not: {exists: "@IcoPresent"}}
+)");
+    EXPECT_EQ(r.exit_code, 0) << r.message;
+    EXPECT_EQ(s.hub().web().requests_sent(), 0) << "nothing went out";
+    EXPECT_EQ(s.hub().web().requests_made(), 1);
+  }
+  struct Case {
+    const char* steps;
+    int exit_code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"  - frames: 4\n", 1,
+       "the replay ends at frame 4 with web request 1 (made in frame 1, GET https://www.example.com/) unanswered"},
+      {"  - frames: 4\n  - web: {request: 1, waiting: true}\n", 0, ""},
+      {"  - web: {request: 1, status: 200}\n  - frames: 4\n", 1,
+       ":5: the replay drifts at frame 1: the recording answers web request 1 in this frame, but no request 1 was made "
+       "(0 requests so far)"},
+      {"  - frames: 2\n  - web: {request: 1, status: 200}\n  - frames: 1\n  - web: {request: 1, status: 200}\n", 1,
+       "the replay drifts at frame 4: the recording answers web request 1 in this frame, but request 1 has its answer "
+       "already"},
+      {"  - frames: 2\n  - web: {request: 2, waiting: true}\n", 1, "no request 2 was made (1 request so far)"},
+      {"  - frames: 2\n  - web: {request: 1}\n", 2, "expected one of status, error or waiting"},
+      {"  - frames: 2\n  - web: {request: 1, status: 200, error: x}\n", 2, "expected one of status, error or waiting"},
+      {"  - frames: 2\n  - web: {request: 0, status: 200}\n", 2, "web.request: expected a number from 1"},
+      {"  - frames: 2\n  - web: {request: 1, status: 20.5}\n", 2, "web.status: expected a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    ScriptRun s;
+    auto r = s.run(std::string("start: game\nweb: replay\nallow_errors: false\nsteps:\n") + c.steps);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.message;
+    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+  }
+  // Without web: replay the run sends real requests, and a web: step is an
+  // error of the script; the setting takes only replay.
+  ScriptRun s;
+  auto live = s.run("start: game\ndevice: {online: false}\nsteps:\n  - frames: 2\n  - web: {request: 1, status: 200}\n");
+  EXPECT_EQ(live.exit_code, 2);
+  EXPECT_NE(live.message.find("needs the setting web: replay"), std::string::npos) << live.message;
+  auto wrong = s.run("start: game\nweb: live\nsteps: []\n");
+  EXPECT_EQ(wrong.exit_code, 2);
+  EXPECT_NE(wrong.message.find("web: expected replay"), std::string::npos) << wrong.message;
+}
