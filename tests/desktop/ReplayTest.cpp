@@ -145,22 +145,33 @@ Events walk() {
 
 // Plays the first restaurant level in the window for `shown` frames with the
 // driver's events, the data folder at `data`. Returns play's exit code.
-// (`scene`, and settings given as --set gives them, for other levels.)
+// Another level, with settings given as --set gives them: its events are
+// keyed by game frame (each pushed before the first shown frame at or past
+// it, whatever the drawing's speed), and it ends past game frame `until`.
+struct Level {
+  std::string scene;
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::uint64_t until = 0;
+};
 int play_scripted(const fs::path& data, const fs::path& record, const Events& events, std::uint64_t shown,
-                  const std::string& scene = k_scene,
-                  const std::vector<std::pair<std::string, std::string>>& settings = {},
-                  std::uint64_t min_game_frames = 0) {
+                  const Level& level = {k_scene, {}, 0}) {
   setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
   app::Project project(CONTENT_DIR);
   project.add_run_setup(tests::install_test_triggers);
-  for (const auto& [key, value] : settings) project.set_override(key, value);
+  for (const auto& [key, value] : level.settings) project.set_override(key, value);
   app::PlayArgs args;
-  args.scene = scene;
+  args.scene = level.scene;
   args.language = "English";
   args.record = record;
   app::desktop::PlayHooks hooks;
+  auto next = events.begin();
   hooks.before_events = [&](std::uint64_t frame, engine::Engine& e) {
-    if (frame >= shown && e.time().frame >= min_game_frames) return false;
+    if (level.until > 0) {
+      if (e.time().frame >= level.until) return false;
+      for (; next != events.end() && next->first <= e.time().frame; ++next) next->second();
+      return true;
+    }
+    if (frame >= shown) return false;
     if (auto it = events.find(frame); it != events.end()) it->second();
     return true;
   };
@@ -337,13 +348,12 @@ TEST(Replay, AChapterLevelPlayedOnlineReplaysWithoutTheNetwork) {
     // it went: some fifteen frames, where an offline device has its answer
     // in the frame after the probe (frame 2).
     SlowServer server(std::chrono::milliseconds(250));
-    // The player walks once the answer is in (the window steps up to 8
-    // frames a shown frame, and shows at most 60 a second: shown frame 30
-    // is half a second in at least).
+    // The player walks once the answer is in (game frames: the window steps
+    // them as real time goes, a second is 60 of them).
     Events e;
-    e[30] = [] { push_key(SDL_SCANCODE_W, true); };
-    e[36] = [] { push_key(SDL_SCANCODE_W, false); };
-    ASSERT_EQ(play_scripted(data, rec, e, 44, "game", {{"probe.url", server.url()}}, 90), 0);
+    e[60] = [] { push_key(SDL_SCANCODE_W, true); };
+    e[80] = [] { push_key(SDL_SCANCODE_W, false); };
+    ASSERT_EQ(play_scripted(data, rec, e, 0, {"game", {{"probe.url", server.url()}}, 120}), 0);
     EXPECT_EQ(server.connections(), 1) << "the probe went out to the network";
     text = read(rec);
   }
@@ -506,9 +516,9 @@ TEST(CrashReport, AnErrorReportOfAnOnlineChapterLevelCarriesTheWebAnswers) {
   {
     SlowServer server(std::chrono::milliseconds(250));
     Events e;
-    e[40] = [] { push_key(SDL_SCANCODE_F7, true); };
-    e[41] = [] { push_key(SDL_SCANCODE_F7, false); };
-    ASSERT_EQ(play_scripted(data, {}, e, 44, "game", {{"probe.url", server.url()}}, 60), 0);
+    e[60] = [] { push_key(SDL_SCANCODE_F7, true); };
+    e[64] = [] { push_key(SDL_SCANCODE_F7, false); };
+    ASSERT_EQ(play_scripted(data, {}, e, 0, {"game", {{"probe.url", server.url()}}, 80}), 0);
   }
   const fs::path report = only_report(data);
   ASSERT_FALSE(report.empty());
