@@ -13,14 +13,10 @@
 #include <yaml-cpp/yaml.h>
 
 #include <SDL.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -30,7 +26,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/Project.h"
@@ -38,6 +33,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Sanitizers.h"
 #include "tests/desktop/TestTriggers.h"
+#include "tests/platform/LoopbackServer.h"
 
 extern char** environ;
 
@@ -178,61 +174,6 @@ int play_scripted(const fs::path& data, const fs::path& record, const Events& ev
   return app::desktop::play(project, args, hooks);
 }
 
-// A loopback port that reads each request and, `delay` later, closes the
-// connection without a word: the client's answer is a network error that
-// comes when the delay is over, not at once.
-class SlowServer {
- public:
-  explicit SlowServer(std::chrono::milliseconds delay) : delay_(delay) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd_, 4) != 0) ADD_FAILURE() << "listen";
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~SlowServer() {
-    stop_ = true;
-    ::shutdown(fd_, SHUT_RDWR);
-    thread_.join();
-    ::close(fd_);
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/probe"; }
-  int connections() const { return connections_; }
-
- private:
-  void serve() {
-    while (!stop_) {
-      timeval tv{0, 50000};
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(fd_, &set);
-      if (::select(fd_ + 1, &set, nullptr, nullptr, &tv) <= 0) continue;
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) continue;
-      ++connections_;
-      char buf[4096];
-      std::string request;
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        request.append(buf, std::size_t(n));
-      }
-      std::this_thread::sleep_for(delay_);
-      ::close(c);
-    }
-  }
-  std::chrono::milliseconds delay_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> connections_{0};
-  std::thread thread_;
-};
-
 // Frames that one step of a recording runs.
 int frames_of(const YAML::Node& step) {
   const std::string name = step.begin()->first.Scalar();
@@ -344,10 +285,11 @@ TEST(Replay, AChapterLevelPlayedOnlineReplaysWithoutTheNetwork) {
   fs::create_directories(data);
   std::string text;
   {
-    // The probe's answer, a network error, comes a quarter of a second after
-    // it went: some fifteen frames, where an offline device has its answer
+    // The server closes the connection without a word a quarter of a second
+    // after the request: the probe's answer, a network error, comes some
+    // fifteen frames after it went, where an offline device has its answer
     // in the frame after the probe (frame 2).
-    SlowServer server(std::chrono::milliseconds(250));
+    tests::LoopbackServer server("", std::chrono::milliseconds(250));
     // The player walks once the answer is in (game frames: the window steps
     // them as real time goes, a second is 60 of them).
     Events e;
@@ -514,7 +456,8 @@ TEST(CrashReport, AnErrorReportOfAnOnlineChapterLevelCarriesTheWebAnswers) {
   const fs::path dir = fresh_dir("online-error");
   const fs::path data = dir / "data";
   {
-    SlowServer server(std::chrono::milliseconds(250));
+    // Closes the connection without a word a quarter of a second after the request.
+    tests::LoopbackServer server("", std::chrono::milliseconds(250));
     Events e;
     e[60] = [] { push_key(SDL_SCANCODE_F7, true); };
     e[64] = [] { push_key(SDL_SCANCODE_F7, false); };

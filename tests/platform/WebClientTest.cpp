@@ -12,77 +12,13 @@
 #include <vector>
 
 #include "platform/web/WebClient.h"
+#include "tests/platform/LoopbackServer.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
+using tests::LoopbackServer;
 
 namespace {
-
-// Listens on a free loopback port. Answers each connection with `reply`, or
-// holds it open without a word when `reply` is empty. Stops at destruction.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::string reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0)
-            throw std::runtime_error("cannot listen on loopback");
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LoopbackServer() {
-        stop_ = true;
-        ::shutdown(fd_, SHUT_RDWR);
-        thread_.join();
-        for (int c : held_) ::close(c);
-        ::close(fd_);
-    }
-    std::string url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int connections() const { return connections_; }
-
-private:
-    void serve() {
-        while (!stop_) {
-            timeval tv{0, 100000};
-            fd_set set;
-            FD_ZERO(&set);
-            FD_SET(fd_, &set);
-            if (::select(fd_ + 1, &set, nullptr, nullptr, &tv) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            ++connections_;
-            if (reply_.empty()) {
-                held_.push_back(c);  // never answers
-                continue;
-            }
-            char buf[4096];
-            std::string request;
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<std::size_t>(n));
-            }
-            ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    std::string reply_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> connections_{0};
-    std::vector<int> held_;
-    std::thread thread_;
-};
 
 // Pumps like a frame loop until the request is done or `limit` passes.
 bool pump_until_done(WebClient& web, const WebRequest& r, std::chrono::milliseconds limit) {
