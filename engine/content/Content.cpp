@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <functional>
@@ -836,10 +837,24 @@ namespace {
 // is a plain or simply quoted scalar on that line; nothing when only the
 // parser can tell (flow or block values, escapes, no such line early on).
 std::optional<std::string> header_value(const std::filesystem::path& file, std::string_view key) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  // The head of the file only: the line is near the top. A stream would
+  // cost more to set up than the read.
+  char head[4096];
+  std::size_t size = 0;
+  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+    size = std::fread(head, 1, sizeof head, in);
+    std::fclose(in);
+  } else {
+    return std::nullopt;
+  }
+  std::string_view left(head, size);
+  const bool whole = size < sizeof head;  // otherwise the last line may be cut: it is not read
   std::string line;
-  for (int n = 0; n < 64 && std::getline(in, line); ++n) {
+  for (int n = 0; n < 64 && !left.empty(); ++n) {
+    std::size_t end = left.find('\n');
+    if (end == std::string_view::npos && !whole) break;
+    line.assign(left.substr(0, end));
+    left = end == std::string_view::npos ? std::string_view() : left.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#' || line[0] == ' ' || line[0] == '\t') continue;
     if (line.compare(0, key.size(), key) != 0 || line.size() <= key.size() || line[key.size()] != ':') {
@@ -891,10 +906,13 @@ std::optional<std::string> header_value(const std::filesystem::path& file, std::
 }  // namespace
 
 void Content::index_scenes(const std::filesystem::path& dir) {
+  // The folder's real path once, rather than each file's: every part of a
+  // path costs a look at the file system.
+  std::error_code ec;
+  std::filesystem::path real_dir = std::filesystem::weakly_canonical(dir, ec);
+  if (ec) real_dir = dir;
   for (auto& f : yaml_files(dir)) {
-    std::error_code ec;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(f, ec);
-    if (ec) canonical = f;
+    std::filesystem::path canonical = (real_dir / f.lexically_relative(dir)).lexically_normal();
     if (std::find(files_read_.begin(), files_read_.end(), canonical) != files_read_.end()) continue;
     std::optional<std::string> name = header_value(f, "scene");
     if (!name || name->empty() || scene_index_.count(*name) || pending_scenes_.count(*name)) {
