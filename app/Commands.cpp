@@ -11,6 +11,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameModules.h"
 #include "app/Project.h"
+#include "engine/content/SceneCache.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavigationSystem.h"
@@ -72,6 +73,7 @@ int command_run(Project& project, const RunArgs& args) {
 }
 
 int command_validate(Project& project, const ValidateArgs& args) {
+  project.content().use_scene_cache(false);  // every file read as it is written
   if (args.scenes) project.content().load_scenes(*args.scenes);
   project.content().parse_all();  // every file, not only those a run has needed
   bool bad = report_content_errors(project);
@@ -90,7 +92,9 @@ int command_validate(Project& project, const ValidateArgs& args) {
 
 int command_bake(Project& project, const BakeArgs& args) {
   // Content errors are reported, and the scenes that load are baked all the
-  // same: the build runs this, and a broken scene must not stop it.
+  // same: the build runs this, and a broken scene must not stop it. Every
+  // scene is parsed from its file, and its parsed form written beside it.
+  project.content().use_scene_cache(false);
   report_content_errors(project);
   std::vector<std::string> names;
   if (!args.scene.empty()) {
@@ -149,7 +153,29 @@ int command_bake(Project& project, const BakeArgs& args) {
   }
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);
-  if (!args.quiet || failures) std::printf("bake: %d written, %d up to date, %d failed\n", baked, current, failures);
+  // The parsed scenes, so that a run's first load of each reads no YAML.
+  int parsed_written = 0, parsed_current = 0;
+  const std::uint64_t signature = project.content().scene_cache_signature();
+  for (auto& name : names) {
+    const engine::SceneDesc* scene = project.content().scene(name);
+    if (!scene || !scene->source_hash) continue;
+    bool written = false;
+    std::string error;
+    if (!engine::write_scene_cache(*scene, signature, &written, &error)) {
+      std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
+      ++failures;
+      continue;
+    }
+    if (written) {
+      ++parsed_written;
+      if (!args.quiet) std::printf("bake: %s: wrote %s\n", name.c_str(), engine::scene_cache_path(scene->file).string().c_str());
+    } else {
+      ++parsed_current;
+    }
+  }
+  if (!args.quiet || failures)
+    std::printf("bake: %d written, %d up to date, %d failed; parsed scenes: %d written, %d up to date\n", baked, current,
+                failures, parsed_written, parsed_current);
   return failures ? 1 : 0;
 }
 

@@ -31,6 +31,9 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
   register_game_modules(registry_);
   engine::add_engine_script_commands(commands_);
   add_game_script_commands(commands_);
+  // A scene's first load reads its parsed form from the bake beside it
+  // when that is current (bake and validate parse every file themselves).
+  content_.use_scene_cache(true);
   content_.load_folder(content_dir);
   // The project file names the first scene; without one, the first by name.
   std::filesystem::path project_file = content_dir / "config" / "project.yaml";

@@ -6,8 +6,10 @@
 // them, or an earlier visit), the first load of a scene that the scene
 // before it read ahead (its file read and parsed as YAML on a worker
 // thread while that scene ran; its templates are parsed in the load), and a
-// reload of the same scene (a level restart). Arguments name the scenes to
-// measure (all when none).
+// reload of the same scene (a level restart). The first load is measured
+// twice: parsing the files (the baseline) and reading the scene's parsed
+// bake (scenes/NAME.parsed, what the game does), with and without a read
+// ahead. Arguments name the scenes to measure (all when none).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,9 +35,10 @@ struct Run {
   engine::Registry registry;
   engine::Content content{registry};
   std::unique_ptr<engine::Engine> engine;
-  explicit Run(bool parsed = false) {
+  explicit Run(bool parsed = false, bool cached = false) {
     engine::register_engine_components(registry);
     app::register_game_modules(registry);
+    content.use_scene_cache(cached);
     content.load_folder(NIGHTSHIFT_BENCH_CONTENT_DIR);
     if (parsed) content.parse_all();
     engine = std::make_unique<engine::Engine>(registry, &content);
@@ -59,27 +62,40 @@ int main(int argc, char** argv) {
   Run names;
   std::vector<std::string> scenes = names.content.scene_names();
   std::sort(scenes.begin(), scenes.end());
-  std::printf("%-28s %12s %12s %12s %12s\n", "scene", "first ms", "read ahead", "parsed ms", "reload ms");
-  double worst = 0, worst_ahead = 0;
+  std::printf("%-28s %10s %10s %7s %10s %10s %10s %10s\n", "scene", "first ms", "from bake", "ratio", "read ahead",
+              "ahead+bake", "parsed ms", "reload ms");
+  double worst = 0, worst_baked = 0, worst_ahead = 0;
+  bool all_baked = true;
   for (const std::string& s : scenes) {
     if (!only.empty() && std::find(only.begin(), only.end(), s) == only.end()) continue;
     // The best of a few fresh runs, so that one slow start of the machine does not count.
-    double first = 1e9, ahead = 1e9, parsed = 1e9, reload = 1e9;
+    double first = 1e9, baked = 1e9, ahead = 1e9, ahead_baked = 1e9, parsed = 1e9, reload = 1e9;
+    bool from_bake = true;
     for (int i = 0; i < 5; ++i) {
       Run r;
       first = std::min(first, r.load(s));
       for (int k = 0; k < 5; ++k) reload = std::min(reload, r.load(s));
+      Run b(false, true);
+      baked = std::min(baked, b.load(s));
+      from_bake = from_bake && b.content.scenes_from_cache() == 1;
       Run p(true);
       parsed = std::min(parsed, p.load(s));
-      Run a;
-      a.content.read_ahead({s});
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the scene before it, on screen
-      ahead = std::min(ahead, a.load(s));
+      for (bool cached : {false, true}) {
+        Run a(false, cached);
+        a.content.read_ahead({s});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the scene before it, on screen
+        (cached ? ahead_baked : ahead) = std::min(cached ? ahead_baked : ahead, a.load(s));
+      }
     }
     worst = std::max(worst, first);
+    worst_baked = std::max(worst_baked, baked);
     worst_ahead = std::max(worst_ahead, ahead);
-    std::printf("%-28s %12.2f %12.2f %12.2f %12.2f\n", ("\"" + s + "\"").c_str(), first, ahead, parsed, reload);
+    all_baked = all_baked && from_bake;
+    std::printf("%-28s %10.2f %10.2f %7.2f %10.2f %10.2f %10.2f %10.2f%s\n", ("\"" + s + "\"").c_str(), first, baked,
+                baked / first, ahead, ahead_baked, parsed, reload, from_bake ? "" : "  (no current bake: parsed)");
   }
-  std::printf("slowest first load: %.2f ms; read ahead: %.2f ms\n", worst, worst_ahead);
+  std::printf("slowest first load: %.2f ms parsing its files, %.2f ms from its bake; read ahead: %.2f ms\n", worst,
+              worst_baked, worst_ahead);
+  if (!all_baked) std::printf("some scenes have no current parsed bake: run nightshift bake\n");
   return 0;
 }

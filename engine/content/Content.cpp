@@ -6,12 +6,15 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <functional>
 #include <sstream>
 
+#include "engine/content/SceneCache.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Registry.h"
 
 namespace engine {
@@ -36,6 +39,7 @@ class ContentParser {
   ContentParser(Content& content, std::string file) : content_(content), reg_(content.registry_), file_(std::move(file)) {}
 
   std::vector<ContentError> errors;
+  std::vector<SourceFile> uses;  // the template files placed, and those they place
 
   void fail(const YAML::Node& n, const std::string& msg) { errors.emplace_back(file_, line_of(n), msg); }
   void fail_line(int line, const std::string& msg) { errors.emplace_back(file_, line, msg); }
@@ -383,6 +387,13 @@ class ContentParser {
         fail(t, "no resource template at \"" + path + "\"");
         return;
       }
+      auto used = [this](const SourceFile& f) {
+        for (const SourceFile& u : uses)
+          if (u.file == f.file) return;
+        uses.push_back(f);
+      };
+      used({td->file, td->source_hash});
+      for (const SourceFile& f : td->uses) used(f);
       int line = od.line;
       od = td->root;
       od.line = line;
@@ -562,6 +573,7 @@ struct Content::ReadAheadFile {
   bool read = false;    // the file could be read
   bool parsed = false;  // and is valid YAML: doc holds it; otherwise errors say why
   YAML::Node doc;
+  std::uint64_t hash = 0;  // of the file's bytes
   std::vector<ContentError> errors;
 };
 
@@ -569,6 +581,10 @@ struct Content::ReadAhead {
   ReadAheadFile scene;
   std::map<std::string, std::filesystem::path> template_files;  // the templates not parsed when it started
   std::vector<ReadAheadFile> templates;
+  // Set when the scene's cache was current: then nothing was parsed.
+  const Registry* cache_registry = nullptr;  // null: no cache is tried
+  std::uint64_t cache_signature = 0;
+  std::unique_ptr<SceneDesc> cached;
   std::thread worker;
 };
 
@@ -641,18 +657,26 @@ Value setting_value(const YAML::Node& n) {
   }
   return Value();
 }
+// The scene from the cache beside its file, when that cache is current.
+std::unique_ptr<SceneDesc> cached_scene(const std::filesystem::path& file, const std::string& text,
+                                        const Registry& registry, std::uint64_t signature) {
+  std::string bytes;
+  if (!read_file(scene_cache_path(file), bytes)) return nullptr;
+  return decode_scene_cache(bytes, file, text, registry, signature);
+}
 }  // namespace
 
 bool Content::add_scene_text(const std::string& text, const std::string& file) {
   YAML::Node doc;
   if (!parse_yaml(text, file, doc, errors_)) return false;
-  return add_scene_doc(doc, file);
+  return add_scene_doc(doc, file, hash_bytes(text));
 }
 
-bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file) {
+bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file, std::uint64_t source_hash) {
   ContentParser p(*this, file);
   auto scene = std::make_unique<SceneDesc>();
   scene->file = file;
+  scene->source_hash = source_hash;
   if (!doc.IsMap()) {
     p.fail(doc, "a scene file: expected a map with scene: and objects:");
   } else {
@@ -685,6 +709,7 @@ bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file) {
       }
     }
     p.check_references(scene->objects);
+    scene->uses = std::move(p.uses);
   }
   if (!scene->name.empty() && scene_index_.count(scene->name))
     p.fail(doc["scene"], "scene \"" + scene->name + "\" is defined twice (also in " + scene_index_[scene->name]->file + ")");
@@ -692,23 +717,43 @@ bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file) {
     errors_.insert(errors_.end(), p.errors.begin(), p.errors.end());
     return false;
   }
+  index_scene(std::move(scene));
+  return true;
+}
+
+void Content::index_scene(std::unique_ptr<SceneDesc> scene) {
   if (std::find(scene_order_.begin(), scene_order_.end(), scene->name) == scene_order_.end())
     scene_order_.push_back(scene->name);
   scene_index_[scene->name] = scene.get();
   scenes_.push_back(std::move(scene));
+}
+
+bool Content::add_cached_scene(std::unique_ptr<SceneDesc> scene, const std::string& name) {
+  if (!scene || scene->name != name || scene_index_.count(name)) return false;
+  index_scene(std::move(scene));
+  ++scenes_from_cache_;
   return true;
+}
+
+std::uint64_t Content::scene_cache_signature() const {
+  if (!signature_known_) {
+    signature_ = registry_signature(registry_);
+    signature_known_ = true;
+  }
+  return signature_;
 }
 
 bool Content::add_template_text(const std::string& text, const std::string& file) {
   YAML::Node doc;
   if (!parse_yaml(text, file, doc, errors_)) return false;
-  return add_template_doc(doc, file);
+  return add_template_doc(doc, file, hash_bytes(text));
 }
 
-bool Content::add_template_doc(const YAML::Node& doc, const std::string& file) {
+bool Content::add_template_doc(const YAML::Node& doc, const std::string& file, std::uint64_t source_hash) {
   ContentParser p(*this, file);
   auto t = std::make_unique<TemplateDesc>();
   t->file = file;
+  t->source_hash = source_hash;
   if (!doc.IsMap() || !doc["template"] || !doc["template"].IsScalar() || !doc["object"]) {
     p.fail(doc, "a template file: expected \"template: path\" and \"object: {...}\"");
   } else {
@@ -722,6 +767,7 @@ bool Content::add_template_doc(const YAML::Node& doc, const std::string& file) {
     std::vector<ObjectDesc> roots;
     roots.push_back(t->root);
     p.check_references(roots);
+    t->uses = std::move(p.uses);
     if (template_index_.count(t->path))
       p.fail(doc["template"], "template \"" + t->path + "\" is defined twice (also in " + template_index_[t->path]->file + ")");
   }
@@ -791,10 +837,24 @@ namespace {
 // is a plain or simply quoted scalar on that line; nothing when only the
 // parser can tell (flow or block values, escapes, no such line early on).
 std::optional<std::string> header_value(const std::filesystem::path& file, std::string_view key) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  // The head of the file only: the line is near the top. A stream would
+  // cost more to set up than the read.
+  char head[4096];
+  std::size_t size = 0;
+  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+    size = std::fread(head, 1, sizeof head, in);
+    std::fclose(in);
+  } else {
+    return std::nullopt;
+  }
+  std::string_view left(head, size);
+  const bool whole = size < sizeof head;  // otherwise the last line may be cut: it is not read
   std::string line;
-  for (int n = 0; n < 64 && std::getline(in, line); ++n) {
+  for (int n = 0; n < 64 && !left.empty(); ++n) {
+    std::size_t end = left.find('\n');
+    if (end == std::string_view::npos && !whole) break;
+    line.assign(left.substr(0, end));
+    left = end == std::string_view::npos ? std::string_view() : left.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#' || line[0] == ' ' || line[0] == '\t') continue;
     if (line.compare(0, key.size(), key) != 0 || line.size() <= key.size() || line[key.size()] != ':') {
@@ -846,10 +906,13 @@ std::optional<std::string> header_value(const std::filesystem::path& file, std::
 }  // namespace
 
 void Content::index_scenes(const std::filesystem::path& dir) {
+  // The folder's real path once, rather than each file's: every part of a
+  // path costs a look at the file system.
+  std::error_code ec;
+  std::filesystem::path real_dir = std::filesystem::weakly_canonical(dir, ec);
+  if (ec) real_dir = dir;
   for (auto& f : yaml_files(dir)) {
-    std::error_code ec;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(f, ec);
-    if (ec) canonical = f;
+    std::filesystem::path canonical = (real_dir / f.lexically_relative(dir)).lexically_normal();
     if (std::find(files_read_.begin(), files_read_.end(), canonical) != files_read_.end()) continue;
     std::optional<std::string> name = header_value(f, "scene");
     if (!name || name->empty() || scene_index_.count(*name) || pending_scenes_.count(*name)) {
@@ -883,10 +946,17 @@ const SceneDesc* Content::parse_pending_scene(const std::string& name) {
   std::filesystem::path file = it->second;
   pending_scenes_.erase(it);
   bool ok = false;
+  std::unique_ptr<ReadAhead> r;
   if (auto ra = read_ahead_.find(name); ra != read_ahead_.end()) {
-    std::unique_ptr<ReadAhead> r = std::move(ra->second);
+    r = std::move(ra->second);
     read_ahead_.erase(ra);
     r->worker.join();
+    if (r->cached) {
+      if (add_cached_scene(std::move(r->cached), name)) return scene_index_[name];
+      r.reset();  // a cache of another name: the file is parsed below
+    }
+  }
+  if (r) {
     // The templates it places first, as parsing the scene looks them up;
     // one parsed meanwhile (spawned by the scene before) is passed over.
     for (ReadAheadFile& t : r->templates) {
@@ -895,16 +965,21 @@ const SceneDesc* Content::parse_pending_scene(const std::string& name) {
       pending_templates_.erase(p);
       if (!t.read) errors_.emplace_back(t.file.string(), 0, "cannot read the file");
       else if (!t.parsed) errors_.insert(errors_.end(), t.errors.begin(), t.errors.end());
-      else add_template_doc(t.doc, t.file.string());
+      else add_template_doc(t.doc, t.file.string(), t.hash);
     }
     ReadAheadFile& f = r->scene;
     if (!f.read) errors_.emplace_back(file.string(), 0, "cannot read the file");
     else if (!f.parsed) errors_.insert(errors_.end(), f.errors.begin(), f.errors.end());
-    else ok = add_scene_doc(f.doc, file.string());
+    else ok = add_scene_doc(f.doc, file.string(), f.hash);
   } else {
     std::string text;
-    if (!read_file(file, text)) errors_.emplace_back(file.string(), 0, "cannot read the file");
-    else ok = add_scene_text(text, file.string());
+    if (!read_file(file, text)) {
+      errors_.emplace_back(file.string(), 0, "cannot read the file");
+    } else {
+      if (use_scene_cache_ && add_cached_scene(cached_scene(file, text, registry_, scene_cache_signature()), name))
+        return scene_index_[name];
+      ok = add_scene_text(text, file.string());
+    }
   }
   if (!ok) scene_order_.erase(std::remove(scene_order_.begin(), scene_order_.end(), name), scene_order_.end());
   auto found = scene_index_.find(name);
@@ -954,10 +1029,11 @@ const TemplateDesc* Content::find_template(std::string_view path) const {
 }
 
 namespace {
-void read_and_parse(Content::ReadAheadFile& f) {
-  std::string text;
+void read_and_parse(Content::ReadAheadFile& f, std::string& text) {
   f.read = read_file(f.file, text);
-  if (f.read) f.parsed = parse_yaml(text, f.file.string(), f.doc, f.errors);
+  if (!f.read) return;
+  f.hash = hash_bytes(text);
+  f.parsed = parse_yaml(text, f.file.string(), f.doc, f.errors);
 }
 
 // Every `template:` value anywhere in the document.
@@ -974,7 +1050,14 @@ void placed_templates(const YAML::Node& n, std::vector<std::string>& out) {
 }  // namespace
 
 void Content::read_ahead_files(ReadAhead& r) {
-  read_and_parse(r.scene);
+  std::string text;
+  if (r.cache_registry) {
+    r.scene.read = read_file(r.scene.file, text);
+    if (!r.scene.read) return;
+    r.cached = cached_scene(r.scene.file, text, *r.cache_registry, r.cache_signature);
+    if (r.cached) return;
+  }
+  read_and_parse(r.scene, text);
   if (!r.scene.parsed) return;
   std::vector<std::string> wanted;
   placed_templates(r.scene.doc, wanted);
@@ -985,7 +1068,7 @@ void Content::read_ahead_files(ReadAhead& r) {
     t.name = f->first;
     t.file = f->second;
     r.template_files.erase(f);  // each file once
-    read_and_parse(t);
+    read_and_parse(t, text);
     if (t.parsed) placed_templates(t.doc["object"], wanted);
     r.templates.push_back(std::move(t));
   }
@@ -999,6 +1082,10 @@ void Content::read_ahead(const std::vector<std::string>& scene_names) const {
     r->scene.name = name;
     r->scene.file = pending->second;
     r->template_files = pending_templates_;
+    if (use_scene_cache_) {
+      r->cache_registry = &registry_;
+      r->cache_signature = scene_cache_signature();
+    }
     try {
       r->worker = std::thread([r = r.get()] { read_ahead_files(*r); });
     } catch (const std::system_error&) {

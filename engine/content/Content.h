@@ -5,6 +5,7 @@
 // template (`template: UI/infobox`). Every field value is converted to its
 // registered type when the file is read, and every reference is checked, so
 // that a loaded description always instantiates.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,9 +56,17 @@ struct ObjectDesc {
   int line = 0;
 };
 
+// A file a description was made from, with a hash of its bytes.
+struct SourceFile {
+  std::string file;
+  std::uint64_t hash = 0;
+};
+
 struct SceneDesc {
   std::string name;
   std::string file;
+  std::uint64_t source_hash = 0;  // of the file's bytes as parsed
+  std::vector<SourceFile> uses;   // the template files it places, and those they place
   std::vector<ObjectDesc> objects;
   std::map<std::string, Value> settings;  // scene-wide settings (navigation agent size, ...)
   const Value* setting(std::string_view key) const;
@@ -66,6 +75,8 @@ struct SceneDesc {
 struct TemplateDesc {
   std::string path;
   std::string file;
+  std::uint64_t source_hash = 0;
+  std::vector<SourceFile> uses;
   ObjectDesc root;
 };
 
@@ -85,6 +96,16 @@ class Content {
   // The content folder given to load_folder (its config/ holds the clips and
   // settings); empty when content came only from files or text.
   const std::filesystem::path& root() const { return root_; }
+  // Whether a scene file's first parse may be taken from its cache beside it
+  // (scenes/NAME.parsed, written by `nightshift bake`) when the cache's key
+  // matches the file, its templates and the registry. Off by default;
+  // validation leaves it off, so that it parses every file.
+  void use_scene_cache(bool on) { use_scene_cache_ = on; }
+  bool uses_scene_cache() const { return use_scene_cache_; }
+  // Scenes whose first parse came from a cache.
+  int scenes_from_cache() const { return scenes_from_cache_; }
+  // The registry's signature as scene caches are keyed by.
+  std::uint64_t scene_cache_signature() const;
   void set_root(const std::filesystem::path& root) { root_ = root; }
   void load_templates(const std::filesystem::path& dir);
   void load_scenes(const std::filesystem::path& dir);
@@ -147,8 +168,15 @@ class Content {
   // Scene files being read ahead, by scene name; main thread only (each
   // worker writes only its own record, read after joining it).
   mutable std::map<std::string, std::unique_ptr<ReadAhead>> read_ahead_;
-  bool add_scene_doc(const YAML::Node& doc, const std::string& file);
-  bool add_template_doc(const YAML::Node& doc, const std::string& file);
+  bool add_scene_doc(const YAML::Node& doc, const std::string& file, std::uint64_t source_hash);
+  bool add_template_doc(const YAML::Node& doc, const std::string& file, std::uint64_t source_hash);
+  // Takes in a scene made from a cache; false when its name is not `name`.
+  bool add_cached_scene(std::unique_ptr<SceneDesc> scene, const std::string& name);
+  void index_scene(std::unique_ptr<SceneDesc> scene);
+  bool use_scene_cache_ = false;
+  int scenes_from_cache_ = 0;
+  mutable std::uint64_t signature_ = 0;
+  mutable bool signature_known_ = false;
   void index_scenes(const std::filesystem::path& dir);
   void index_templates(const std::filesystem::path& dir);
   // Parses a pending scene or template; null when none is pending by that

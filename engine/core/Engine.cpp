@@ -421,6 +421,7 @@ void Engine::step(float dt, float unscaled_dt) {
   lap(FramePhase::Overlay);
 
   end_of_frame();
+  each_system([this](System& s) { s.frame_end(*this); });
   ++time_.frame;
   lap(FramePhase::EndOfFrame);
 }

@@ -21,6 +21,10 @@ class System {
   virtual void update_phase(Engine& engine, float dt) {}
   // When the interface is drawn (after on_after_frame).
   virtual void overlay_phase(Engine& engine) {}
+  // The frame is over (destructions and a scene load queued in it are done):
+  // work gathered during the frame, such as a file written once for several
+  // changes, is finished here.
+  virtual void frame_end(Engine& engine) {}
   // A scene finished loading (its objects exist and have had on_create).
   virtual void scene_loaded(Engine& engine) {}
   // The current scene's objects are about to be unloaded.

@@ -1,5 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/core/Hash.h"
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -366,18 +368,8 @@ struct BakeHeader {
   std::int32_t max_tiles, max_polys;
 };
 
-// Word-wise FNV-1a over a byte range (the tail bytes one by one).
-std::uint64_t checksum(std::uint64_t h, const unsigned char* p, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    h = (h ^ w) * 1099511628211ull;
-  }
-  for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-constexpr std::uint64_t k_checksum_seed = 1469598103934665603ull;
+std::uint64_t checksum(std::uint64_t h, const unsigned char* p, std::size_t n) { return hash_bytes(h, p, n); }
+constexpr std::uint64_t k_checksum_seed = k_hash_seed;
 
 }  // namespace
 

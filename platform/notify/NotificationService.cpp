@@ -64,6 +64,22 @@ NotificationService::NotificationService(std::filesystem::path path, Notificatio
     load();
 }
 
+NotificationService::~NotificationService() { flush(); }
+
+void NotificationService::defer_stores(bool on) {
+    defer_ = on;
+    if (!on) flush();
+}
+
+void NotificationService::flush() {
+    if (dirty_) store();
+}
+
+void NotificationService::changed() {
+    if (defer_) dirty_ = true;
+    else store();
+}
+
 void NotificationService::load() {
     ReadResult file = read_file(path_);
     if (file.status == ReadStatus::Missing) return;
@@ -119,6 +135,8 @@ void NotificationService::load() {
 }
 
 void NotificationService::store() {
+    dirty_ = false;
+    ++stores_written_;
     json doc = json::object();
     doc["permissions"] = json::object();
     for (const auto& [name, granted] : permissions_) doc["permissions"][name] = granted;
@@ -146,14 +164,14 @@ void NotificationService::request_permission(const std::string& permission) {
     ++permission_requests_shown_;
     permissions_[permission] = settings_.grant_on_request;
     log_("Permission " + permission + (settings_.grant_on_request ? " granted" : " refused"));
-    store();
+    changed();
 }
 
 void NotificationService::register_channel(const NotificationChannel& channel) {
     auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
     if (it != channels_.end()) *it = channel;  // registering again updates it, as the phone does
     else channels_.push_back(channel);
-    store();
+    changed();
 }
 
 const NotificationChannel* NotificationService::channel(const std::string& id) const {
@@ -164,7 +182,7 @@ const NotificationChannel* NotificationService::channel(const std::string& id) c
 std::int64_t NotificationService::send(Notification notification) {
     notification.id = next_id_++;
     scheduled_.push_back(notification);
-    store();
+    changed();
     return notification.id;
 }
 
@@ -181,7 +199,7 @@ void NotificationService::pump() {
     due.assign(split, scheduled_.end());
     scheduled_.erase(split, scheduled_.end());
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.fire_time < b.fire_time; });
-    store();
+    changed();
     for (const auto& n : due) {
         std::string why;
         if (!permission_granted(post_permission)) why = "permission not granted";

@@ -53,6 +53,9 @@ public:
 
     NotificationService(std::filesystem::path path, NotificationSettings settings = {}, Clock clock = {},
                         LogSink log = stdout_log());
+    ~NotificationService();
+    NotificationService(const NotificationService&) = delete;
+    NotificationService& operator=(const NotificationService&) = delete;
 
     bool permission_granted(const std::string& permission) const;
     // Asks the user: the answer comes from the settings at once. A permission
@@ -79,6 +82,16 @@ public:
     // Delivers every notification whose fire time has come. Call from the main loop.
     void pump();
 
+    // While on, a change is written by `flush` rather than at once: the game
+    // flushes at the end of each frame, so a frame that asks for the
+    // permission, registers a channel and schedules a notification writes the
+    // file once. A crash before the frame ends loses that frame's changes;
+    // the service's destructor flushes. Off by default.
+    void defer_stores(bool on);
+    // Writes the file if anything changed since it was last written.
+    void flush();
+    int stores_written() const { return stores_written_; }
+
     const std::string& load_error() const { return load_error_; }
     const std::string& last_error() const { return last_error_; }
     void set_settings(const NotificationSettings& settings) { settings_ = settings; }
@@ -86,6 +99,7 @@ public:
 private:
     void load();
     void store();
+    void changed();  // stores now, or at the next flush when deferred
 
     std::filesystem::path path_;
     NotificationSettings settings_;
@@ -99,6 +113,9 @@ private:
     std::int64_t next_id_ = 1;
     int permission_requests_shown_ = 0;
     bool keep_damaged_ = false;
+    bool defer_ = false;
+    bool dirty_ = false;
+    int stores_written_ = 0;
     std::string load_error_;
     std::string last_error_;
 };

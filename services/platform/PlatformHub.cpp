@@ -121,6 +121,8 @@ void PlatformHub::frame_start(engine::Engine& engine) {
   notifications_->pump();
 }
 
+void PlatformHub::frame_end(engine::Engine&) { notifications_->flush(); }
+
 void PlatformHub::scene_loaded(engine::Engine& engine) {
   if (first_scene_seen_) return;
   first_scene_seen_ = true;
@@ -209,6 +211,7 @@ void PlatformHub::open_file_services() {
   platform::NotificationService::Clock clock = [this] { return wall_base_ + engine_.time().unscaled_clock; };
   notifications_ = std::make_unique<platform::NotificationService>(
       data_root_ / platform::NotificationService::file_name, notification_settings_, clock, log_);
+  notifications_->defer_stores(true);  // written once a frame, at its end
 }
 
 // ---------------------------------------------------------------- links

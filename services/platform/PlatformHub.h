@@ -66,6 +66,7 @@ class PlatformHub final : public engine::System {
 
   // engine::System
   void frame_start(engine::Engine& engine) override;
+  void frame_end(engine::Engine& engine) override;
   void scene_loaded(engine::Engine& engine) override;
 
   // The settings: ad SDK key and units, store links, probe address, data folder.

@@ -1,11 +1,14 @@
 // Scene files: every construct loads, and broken content is reported with
 // file, line and what was expected.
 #include "TestWorld.h"
+#include "engine/content/SceneCache.h"
 #include "engine/content/Validator.h"
 #include "engine/runtime/EngineModules.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 using engine::SceneObject;
 
@@ -279,4 +282,133 @@ TEST(Content, ParseAllReadsEveryFileAndReportsEveryError) {
   EXPECT_NE(all.find("c.yaml:3"), std::string::npos) << all;
   ASSERT_EQ(w.content.scenes().size(), 1u);
   EXPECT_EQ(w.content.scenes()[0]->objects.at(0).name, "X");
+}
+
+namespace {
+// A scene that places a template that places another, with fields of each
+// kind a scene file sets.
+void write_yard(const ContentFolder& f) {
+  f.write("templates/Props/gate.yaml", "template: Props/Gate\nobject: {name: Gate, children: [{template: Props/Bolt}]}\n");
+  f.write("templates/Props/bolt.yaml", "template: Props/Bolt\nobject: {name: Bolt, tag: Metal}\n");
+  f.write("scenes/far.yaml", R"(scene: Far
+settings: {agent: [0.5, 2, 0.4], label: yard}
+objects:
+  - name: Yard
+    position: [1, 2, 3]
+    rotation: [0, 90, 0]
+    layer: 3
+    children: [{template: Props/Gate}]
+    components:
+      - {behaviour: Recorder, fields: {id: "yard", delay: 2.5, other: Yard/Gate/Bolt}}
+  - {name: Idle, active: false, components: [{behaviour: Recorder, enabled: false}]}
+)");
+}
+
+std::string cache_bytes(const engine::Content& c, const std::string& scene) {
+  const engine::SceneDesc* s = c.scene(scene);
+  return s ? engine::encode_scene_cache(*s, c.scene_cache_signature()) : std::string();
+}
+}  // namespace
+
+TEST(Content, AParsedBakeGivesTheSceneAsParsedAndAnyChangeSendsTheLoadBackToTheFiles) {
+  ContentFolder f;
+  write_yard(f);
+  std::string parsed;
+  {
+    TestWorld w;
+    w.content.load_folder(f.root);
+    parsed = cache_bytes(w.content, "Far");
+    ASSERT_FALSE(parsed.empty());
+    ASSERT_TRUE(engine::write_scene_cache(*w.content.scene("Far"), w.content.scene_cache_signature()));
+  }
+  const std::filesystem::path cache = f.root / "scenes" / "far.parsed";
+  ASSERT_TRUE(std::filesystem::exists(cache));
+  {
+    TestWorld w;
+    w.content.use_scene_cache(true);
+    w.content.load_folder(f.root);
+    auto& e = w.start("Far");
+    EXPECT_EQ(w.content.scenes_from_cache(), 1);
+    EXPECT_EQ(cache_bytes(w.content, "Far"), parsed) << "the same description, line numbers and all";
+    ASSERT_NE(e.find("Yard/Gate/Bolt"), nullptr);
+    EXPECT_EQ(e.find("Yard/Gate/Bolt")->tag(), "Metal");
+    EXPECT_EQ(e.find("Yard")->get<Recorder>()->other.get(), e.find("Yard/Gate/Bolt"));
+  }
+
+  // Each change makes the cache stale or unreadable: the files are parsed,
+  // and what they say now is what loads.
+  const std::string good = [&] {
+    std::ifstream in(cache, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* bolt_tag;
+  } cases[] = {
+      {"the scene file edited", [&] { std::ofstream(f.root / "scenes/far.yaml", std::ios::app) << "  - {name: More}\n"; }, "Metal"},
+      {"a template placed by a template edited",
+       [&] { f.write("templates/Props/bolt.yaml", "template: Props/Bolt\nobject: {name: Bolt, tag: Rust}\n"); }, "Rust"},
+      {"the cache cut short", [&] { std::filesystem::resize_file(cache, good.size() / 2); }, "Metal"},
+      {"a byte of the cache changed",
+       [&] {
+         std::string bad = good;
+         bad[bad.size() / 2] ^= 0x20;
+         std::ofstream(cache, std::ios::binary) << bad;
+       },
+       "Metal"},
+      {"not a cache at all", [&] { std::ofstream(cache, std::ios::binary) << "scene: Far\n"; }, "Metal"},
+  };
+  for (const Case& c : cases) {
+    write_yard(f);
+    std::ofstream(cache, std::ios::binary) << good;
+    c.change();
+    TestWorld w;
+    w.content.use_scene_cache(true);
+    w.content.load_folder(f.root);
+    auto& e = w.start("Far");
+    EXPECT_EQ(w.content.scenes_from_cache(), 0) << c.what;
+    ASSERT_NE(e.find("Yard/Gate/Bolt"), nullptr) << c.what;
+    EXPECT_EQ(e.find("Yard/Gate/Bolt")->tag(), c.bolt_tag) << c.what;
+  }
+
+  // Classes registered differently: the cache was made for other fields.
+  write_yard(f);
+  std::ofstream(cache, std::ios::binary) << good;
+  {
+    TestWorld w;
+    engine::register_engine_components(w.registry);
+    w.content.use_scene_cache(true);
+    w.content.load_folder(f.root);
+    w.start("Far");
+    EXPECT_EQ(w.content.scenes_from_cache(), 0);
+  }
+  // A broken edit behind a cache is reported with its file and line.
+  f.write("scenes/far.yaml", "scene: Far\nobjects:\n  - name: A\n    components: [{behaviour: Recorder, fields: {delay: soon}}]\n");
+  {
+    TestWorld w;
+    w.content.use_scene_cache(true);
+    w.content.load_folder(f.root);
+    EXPECT_EQ(w.content.scene("Far"), nullptr);
+    ASSERT_FALSE(w.content.errors().empty());
+    EXPECT_NE(std::string(w.content.errors()[0].what()).find("far.yaml:4"), std::string::npos) << w.content.errors()[0].what();
+  }
+}
+
+TEST(Content, ASceneReadAheadIsTakenFromItsParsedBake) {
+  ContentFolder f;
+  write_yard(f);
+  {
+    TestWorld w;
+    w.content.load_folder(f.root);
+    ASSERT_TRUE(engine::write_scene_cache(*w.content.scene("Far"), w.content.scene_cache_signature()));
+  }
+  TestWorld w;
+  w.content.use_scene_cache(true);
+  w.content.load_folder(f.root);
+  w.content.read_ahead({"Far"});
+  auto& e = w.start("Far");
+  EXPECT_EQ(w.content.scenes_from_cache(), 1);
+  EXPECT_NE(e.find("Yard/Gate/Bolt"), nullptr);
+  EXPECT_EQ(w.content.find_template("Props/Gate") != nullptr, true) << "templates still parse when spawned";
 }

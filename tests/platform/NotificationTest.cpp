@@ -91,3 +91,25 @@ TEST(Notifications, WithoutPermissionDueOnesAreNotShownAndIdsStayUnique) {
     EXPECT_EQ(n.delivered().size(), 2u);
     EXPECT_NE(f.log.back().find("permission not granted"), std::string::npos);
 }
+
+TEST(Notifications, DeferredChangesAreWrittenOnceAtTheFlushAndByTheDestructor) {
+    Fixture f;
+    const auto file = f.dir / NotificationService::file_name;
+    {
+        NotificationService n = f.make();
+        n.defer_stores(true);
+        n.request_permission(perm);
+        n.register_channel({"c", "Channel", "", "", NotificationImportance::High});
+        n.send({0, "t", "x", "", "", "c", f.clock + 60});
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written before the flush";
+        n.flush();
+        n.flush();
+        EXPECT_EQ(n.stores_written(), 1);
+        NotificationService seen = f.make();
+        EXPECT_TRUE(seen.permission_granted(perm));
+        EXPECT_NE(seen.channel("c"), nullptr);
+        EXPECT_EQ(seen.scheduled().size(), 1u);
+        n.send({0, "later", "x", "", "", "c", f.clock + 90});  // left for the destructor
+    }
+    EXPECT_EQ(f.make().scheduled().size(), 2u) << "the destructor writes what the last flush did not";
+}

@@ -33,6 +33,8 @@ TEST(Notifications, PermissionAskedOnceWhenMissingAndRefusalChangesNothingElse) 
     const auto& service = s.hub().notifications();
     EXPECT_EQ(service.permission_requests_shown(), c.requests) << c.settings;
     EXPECT_EQ(service.permission_granted(platform::NotificationService::post_permission), c.granted) << c.settings;
+    // The permission, the channel and the notification of the first frame: one write of the store.
+    EXPECT_EQ(service.stores_written(), 1) << c.settings;
   }
 }
 
