@@ -119,11 +119,17 @@ objects:
       played.push_back(sampled(e));
     }
   }
+  // Steps after the last frame (as a request still in flight gives): the
+  // later list replaces the earlier.
+  recorder.set_trailing_steps({"log: \"replaced\""});
+  recorder.set_trailing_steps({"log: \"after the last frame\""});
   const std::string script = recorder.script_text(&e);
+  EXPECT_EQ(script.find("replaced"), std::string::npos) << script;
   for (const char* form : {"key: {hold: LeftShift, frames: 4}", "hold: {at: [100.5, 200.25], frames: 3}",
                            "key: {tap: Space}", "tap_press: [E]", "repress: [E]", "touches: [[1, 10, 20, 0, 0, began]]",
                            "screen: [800, 600]", "axis: {\"Horizontal\": -0.333333313", "frames: 3",
-                           "  # not replayed: the inspector set a colour", "activate: {\"Lamp\": false}"})
+                           "  # not replayed: the inspector set a colour", "activate: {\"Lamp\": false}",
+                           "activate: {\"Lamp\": false}\n  - log: \"after the last frame\"\n  - expect:"})
     EXPECT_NE(script.find(form), std::string::npos) << form << " in\n" << script;
 
   // What a crash handler writes at this point: the same frames, no digest.
@@ -141,6 +147,9 @@ objects:
     std::fclose(f);
   }
   std::remove(crash_file);
+  EXPECT_NE(crash_text.find("activate: {\"Lamp\": false}\n  - log: \"after the last frame\"\ncheckpoints:"),
+            std::string::npos)
+      << crash_text;
 
   for (const std::string* text : std::vector<const std::string*>{&script, &crash_text}) {
     SCOPED_TRACE(text == &script ? "the recording" : "as a crash handler writes it");
