@@ -14,6 +14,7 @@
 
 #include "engine/content/SceneCache.h"
 #include "engine/core/Component.h"
+#include "engine/core/Files.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Registry.h"
 
@@ -606,14 +607,7 @@ Component* Content::probe(const ClassInfo& cls) const {
 }
 
 namespace {
-bool read_file(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
+bool read_file(const std::filesystem::path& p, std::string& out) { return read_whole_file(p, out); }
 
 std::vector<std::filesystem::path> yaml_files(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> out;

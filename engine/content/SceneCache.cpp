@@ -1,11 +1,10 @@
 #include "engine/content/SceneCache.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <type_traits>
 
 #include "engine/content/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Registry.h"
 
@@ -217,15 +216,6 @@ class Reader {
   std::string error_;
 };
 
-bool read_bytes(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = std::move(ss).str();
-  return true;
-}
-
 }  // namespace
 
 std::filesystem::path scene_cache_path(const std::filesystem::path& scene_file) {
@@ -306,7 +296,7 @@ std::unique_ptr<SceneDesc> decode_scene_cache(std::string_view bytes, const std:
     std::filesystem::path file = (dir / std::string(r.str())).lexically_normal();
     std::uint64_t hash = r.u64();
     if (!r.ok()) break;
-    if (!read_bytes(file, text) || hash_bytes(text) != hash) return fail(file.string() + " has changed");
+    if (!read_whole_file(file, text) || hash_bytes(text) != hash) return fail(file.string() + " has changed");
     scene->uses.push_back({file.string(), hash});
   }
   scene->name = std::string(r.str());
@@ -336,26 +326,9 @@ bool write_scene_cache(const SceneDesc& scene, std::uint64_t signature, bool* wr
   if (bytes.empty()) return fail("scene \"" + scene.name + "\" cannot be cached: " + why);
   const std::filesystem::path file = scene_cache_path(scene.file);
   std::string old;
-  if (read_bytes(file, old) && old == bytes) return true;
-  std::filesystem::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return fail("cannot write " + tmp.string());
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return fail("cannot replace " + file.string() + ": " + ec.message());
-  }
+  if (read_whole_file(file, old) && old == bytes) return true;
+  std::string replace_error;
+  if (!replace_file(file, bytes, &replace_error)) return fail(replace_error);
   if (written) *written = true;
   return true;
 }

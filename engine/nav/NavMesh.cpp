@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Hash.h"
 
 #include <DetourNavMesh.h>
@@ -440,28 +441,9 @@ bool NavMesh::save(const std::filesystem::path& file, std::uint64_t key, std::st
   }
   h.checksum = checksum(k_checksum_seed, body.data(), body.size());
 
-  std::filesystem::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot write " + tmp.string());
-    out.write(reinterpret_cast<const char*>(&h), sizeof h);
-    out.write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return fail("cannot write " + tmp.string());
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return fail("cannot replace " + file.string() + ": " + ec.message());
-  }
-  return true;
+  std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
+  bytes.append(reinterpret_cast<const char*>(body.data()), body.size());
+  return replace_file(file, bytes, error);
 }
 
 std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::uint64_t key,
