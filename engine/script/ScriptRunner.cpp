@@ -21,6 +21,13 @@ int line_of(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1
 
 std::string str(const YAML::Node& n) { return n && n.IsScalar() ? n.Scalar() : std::string(); }
 
+// The first line logged as an error, or "".
+std::string first_error_line(const Log& log) {
+  for (const std::string& l : log.lines())
+    if (l.rfind("error: ", 0) == 0) return l;
+  return {};
+}
+
 // Reads a field of a component by name, or what a state is.
 const FieldInfo* field_of(const Component& c, const std::string& name) {
   return c.info() ? c.info()->field(name) : nullptr;
@@ -266,13 +273,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     bool allow_errors = doc["allow_errors"] && doc["allow_errors"].as<bool>(false);
     if (!allow_errors && (errors_before_ > 0 || engine_->log().error_count() > errors_at_start_)) {
       // The game reported content errors while it ran (unknown scene, missing template, ...).
-      std::string first = first_error_;
-      if (first.empty())
-      for (auto& l : engine_->log().lines())
-        if (l.rfind("error: ", 0) == 0) {
-          first = l;
-          break;
-        }
+      std::string first = first_error_.empty() ? first_error_line(engine_->log()) : first_error_;
       result.exit_code = 2;
       result.message = file_ + ": the run reported errors; the first: " + first;
     }
@@ -318,12 +319,7 @@ void ScriptRunner::relaunch(const YAML::Node& args) {
   // ends (its errors still count), and a new one starts on the same data.
   if (engine_->log().error_count() > errors_at_start_) {
     errors_before_ += engine_->log().error_count() - errors_at_start_;
-    if (first_error_.empty())
-      for (auto& l : engine_->log().lines())
-        if (l.rfind("error: ", 0) == 0) {
-          first_error_ = l;
-          break;
-        }
+    if (first_error_.empty()) first_error_ = first_error_line(engine_->log());
   }
   if (options_.teardown) options_.teardown(*engine_, *this);
   std::uint64_t frames = engine_->time().frame;

@@ -87,9 +87,11 @@ class ScriptRunner final : public ScriptContext {
   float step_ = 1.0f / 60.0f;
   std::size_t log_cursor_ = 0;
   std::size_t errors_at_start_ = 0;
+  // What earlier runs of a relaunching script left: the errors they logged,
+  // their frames and their first error line.
   std::size_t errors_before_ = 0;
   std::uint64_t frames_before_ = 0;
-  std::string first_error_;  // frames of earlier runs of a relaunching script  // errors logged by earlier runs of a relaunching script
+  std::string first_error_;
   EngineOptions engine_options_;
   std::string start_;
   std::vector<std::function<void()>> apply_settings_;
