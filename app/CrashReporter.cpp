@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/script/InputRecorder.h"
@@ -37,7 +38,7 @@ constexpr std::size_t k_log_lines = 500;
 constexpr int k_fatal_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // What handled each signal before us (a sanitizer's handler, or the
 // default), which handles it again once the report is written.
-struct sigaction g_previous[sizeof k_fatal_signals / sizeof k_fatal_signals[0]];
+struct sigaction g_previous[std::size(k_fatal_signals)];
 
 // ---- text without allocation ----
 struct Text {
@@ -272,7 +273,7 @@ void on_fatal_signal(int sig) {
   // until this one returns; a fault repeats when its instruction does): the
   // process ends as it would have without us (a core file, the exit status,
   // or a sanitizer's own report).
-  for (std::size_t i = 0; i < sizeof k_fatal_signals / sizeof k_fatal_signals[0]; ++i)
+  for (std::size_t i = 0; i < std::size(k_fatal_signals); ++i)
     if (k_fatal_signals[i] == sig) sigaction(sig, &g_previous[i], nullptr);
   ::raise(sig);
 }
@@ -339,7 +340,7 @@ std::string CrashReporter::arm(const std::filesystem::path& data_folder) {
   sa.sa_handler = on_fatal_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESETHAND | SA_ONSTACK;
-  for (std::size_t i = 0; i < sizeof k_fatal_signals / sizeof k_fatal_signals[0]; ++i)
+  for (std::size_t i = 0; i < std::size(k_fatal_signals); ++i)
     sigaction(k_fatal_signals[i], &sa, &g_previous[i]);
   g_previous_terminate = std::set_terminate(on_terminate);
   return why;

@@ -285,10 +285,11 @@ std::unique_ptr<SceneDesc> decode_scene_cache(std::string_view bytes, const std:
   Reader r(bytes.substr(sizeof k_magic, bytes.size() - sizeof k_magic - 8), registry);
   if (r.u32() != k_version) return fail("written by another version");
   if (r.u64() != signature) return fail("written for other classes or fields");
-  if (r.u64() != hash_bytes(scene_text)) return fail("the scene file has changed");
+  const std::uint64_t scene_hash = hash_bytes(scene_text);
+  if (r.u64() != scene_hash) return fail("the scene file has changed");
   auto scene = std::make_unique<SceneDesc>();
   scene->file = scene_file.string();
-  scene->source_hash = hash_bytes(scene_text);
+  scene->source_hash = scene_hash;
   const std::filesystem::path dir = scene_file.parent_path();
   std::uint32_t nuses = r.count(12);
   std::string text;

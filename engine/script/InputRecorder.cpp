@@ -62,6 +62,14 @@ void hex16(std::uint64_t v, char* out) {
   for (int i = 15; i >= 0; --i, v >>= 4) out[i] = digits[v & 15];
 }
 
+// Appends one line of the script's steps: a step as a list item, a comment
+// ("# ...") as it stands.
+void append_step(std::string& out, std::string_view step) {
+  out += step.rfind('#', 0) == 0 ? "  " : "  - ";
+  out += step;
+  out += '\n';
+}
+
 }  // namespace
 
 bool valid_utf8(std::string_view s) {
@@ -100,13 +108,13 @@ std::string yaml_quoted(std::string_view s) {
 }
 
 void InputRecorder::note_between_frames(std::string step) {
-  queued_text_ += (step.rfind("#", 0) == 0 ? "  " : "  - ") + step + "\n";
+  append_step(queued_text_, step);
   queued_before_.push_back(std::move(step));
 }
 
 void InputRecorder::set_trailing_steps(const std::vector<std::string>& steps) {
   trailing_text_.clear();
-  for (const std::string& step : steps) trailing_text_ += "  - " + step + "\n";
+  for (const std::string& step : steps) append_step(trailing_text_, step);
 }
 
 void InputRecorder::Delta::clear() {
@@ -198,7 +206,7 @@ void InputRecorder::capture(Engine& engine, Delta& d) {
 }
 
 void InputRecorder::render(std::string& out, const Delta& d, std::uint64_t quiet) {
-  auto line = [&out](const std::string& s) { out += (s.rfind("#", 0) == 0 ? "  " : "  - ") + s + "\n"; };
+  auto line = [&out](const std::string& s) { append_step(out, s); };
   auto frames = [&](std::uint64_t n) {
     if (n) line("frames: " + std::to_string(n));
   };
@@ -324,7 +332,7 @@ std::string InputRecorder::script_text(Engine* engine) const {
   } else {
     render(out, pending_, pending_quiet_);
   }
-  for (const std::string& s : queued_before_) out += (s.rfind("#", 0) == 0 ? "  " : "  - ") + s + "\n";
+  out += queued_text_;  // the steps noted since the last frame, as written
   out += trailing_text_;
   if (engine) out += "  - expect: {state_digest: " + state_digest_text(*engine) + "}\n";
   if (checkpoint_every_ > 0) {

@@ -190,9 +190,12 @@ std::string not_waiting(int index, int made) {
 
 }  // namespace
 
+std::vector<std::shared_ptr<WebRequest>>::iterator WebClient::find_waiting(int index) {
+    return std::find_if(waiting_.begin(), waiting_.end(), [index](const auto& r) { return r->index_ == index; });
+}
+
 std::string WebClient::leave_unanswered(int index) {
-    auto it = std::find_if(waiting_.begin(), waiting_.end(), [index](const auto& r) { return r->index_ == index; });
-    if (it == waiting_.end()) return not_waiting(index, requests_made_);
+    if (find_waiting(index) == waiting_.end()) return not_waiting(index, requests_made_);
     if (!left_unanswered(index)) left_unanswered_.push_back(index);
     return {};
 }
@@ -202,7 +205,7 @@ bool WebClient::left_unanswered(int index) const {
 }
 
 std::string WebClient::answer(int index, WebResult result) {
-    auto it = std::find_if(waiting_.begin(), waiting_.end(), [index](const auto& r) { return r->index_ == index; });
+    auto it = find_waiting(index);
     if (it == waiting_.end()) return not_waiting(index, requests_made_);
     std::shared_ptr<WebRequest> request = std::move(*it);
     waiting_.erase(it);

@@ -125,6 +125,8 @@ private:
     static WebResult perform(const CurlLibrary& curl, const std::string& url, const WebClientSettings& settings,
                              const std::atomic<bool>& stop);
     void reap_threads();
+    // The waiting request (replay mode) of that number, or waiting_.end().
+    std::vector<std::shared_ptr<WebRequest>>::iterator find_waiting(int index);
     // Opens the library on first use; null (and load_error_ set) when it cannot be.
     const CurlLibrary* curl();
 
