@@ -64,6 +64,9 @@ void install_nav_module(Engine& engine) {
   if (!engine.system<NavigationSystem>()) engine.add_system(std::make_unique<NavigationSystem>(engine));
 }
 
-void add_nav_script_commands(ScriptCommands& commands) { commands.add_expectation("agent", expect_agent); }
+void add_nav_script_commands(ScriptCommands& commands) {
+  commands.add_expectation("agent", expect_agent);
+  add_walk_to_step(commands);
+}
 
 }  // namespace engine

@@ -11,5 +11,7 @@ class ScriptCommands;
 void register_nav_module(Registry& registry);
 void install_nav_module(Engine& engine);
 void add_nav_script_commands(ScriptCommands& commands);
+// The walk_to step (WalkToStep.cpp).
+void add_walk_to_step(ScriptCommands& commands);
 
 }  // namespace engine

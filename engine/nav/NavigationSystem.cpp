@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/PlayerNav.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -102,6 +103,21 @@ bool NavigationSystem::rebuild() {
     engine_.log().warning("navigation: no mesh for scene \"" + engine_.scene_name() + "\": " + error_);
   for (auto* a : agents_) a->reported_ = false;
   return mesh_ != nullptr;
+}
+
+NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* error) {
+  NavGeometry g = collect_player_geometry(engine_);
+  if (g.empty()) {
+    if (error) *error = "no walkable geometry (no static solid colliders)";
+    return nullptr;
+  }
+  const std::uint64_t key = nav_key(g, capsule);
+  if (player_mesh_ && key == player_key_) return player_mesh_.get();
+  std::string why;
+  player_mesh_ = NavMesh::build(g, capsule, &why);
+  player_key_ = player_mesh_ ? key : 0;
+  if (!player_mesh_ && error) *error = why;
+  return player_mesh_.get();
 }
 
 void NavigationSystem::scene_loaded(Engine&) { rebuild(); }

@@ -50,6 +50,12 @@ class NavigationSystem : public System {
   // The walkable geometry that a build would use now.
   NavGeometry collect_geometry() const;
 
+  // The player's mesh for a capsule (see PlayerNav.h), made from the
+  // scene's colliders as they are now: built when first asked for, and
+  // kept while the geometry and the capsule stay the same. Null, with
+  // `error` set, when nothing is walkable for that capsule.
+  NavMesh* player_mesh(const NavSettings& capsule, std::string* error = nullptr);
+
   void physics_phase(Engine& engine, float dt) override;
   void scene_loaded(Engine& engine) override;
   void scene_unloading(Engine& engine) override;
@@ -72,6 +78,8 @@ class NavigationSystem : public System {
   std::uint64_t generation_ = 1;
   std::string error_;
   std::vector<NavAgent*> agents_;
+  std::unique_ptr<NavMesh> player_mesh_;
+  std::uint64_t player_key_ = 0;
   unsigned int path_[k_max_path];
 };
 

@@ -35,6 +35,7 @@ class CharacterMover : public Component {
   Vec3 center{};           // capsule centre, object space
   float slope_limit = 45;  // degrees: steeper surfaces are walls
   float skin = 0.02f;      // gap kept between the capsule and what it touches
+  float step_height = 0.3f;  // highest ledge climbed without a jump
   bool collider_enabled = true;
 
   // Moves by `displacement` (world units) with collide-and-slide.

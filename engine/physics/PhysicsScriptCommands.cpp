@@ -74,6 +74,13 @@ void tap(ScriptContext& ctx, const YAML::Node& args) {
   if (!cam) ctx.error(args, "tap: no camera gives the view");
   Vec3 screen = cam->world_to_screen_point(c->world_center());
   if (screen.z <= 0) ctx.error(args["object"], "tap: " + obj.path() + " is behind the view camera");
+  if (ctx.played) {
+    // A player taps only what he sees on his screen.
+    const Device& d = ctx.engine().device();
+    if (screen.x < 0 || screen.y < 0 || screen.x >= float(d.screen_width) || screen.y >= float(d.screen_height))
+      ctx.error(args["object"], "tap: " + obj.path() + " is off the screen (turn to it first)");
+    if (auto why = ctx.screen_covered()) ctx.error(args["object"], "tap: " + obj.path() + ": " + *why);
+  }
   Input& in = ctx.engine().input();
   in.set_pointer_position({screen.x, screen.y});
   in.press(Key::Mouse0);
@@ -114,7 +121,7 @@ std::optional<std::string> expect_transform(ScriptContext& ctx, const YAML::Node
 
 void add_physics_steps(ScriptCommands& commands) {
   commands.add_step("teleport", teleport);
-  commands.add_step("tap", tap);
+  commands.add_step("tap", tap, Played::yes);
   commands.add_expectation("transform", expect_transform);
 }
 

@@ -32,6 +32,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -69,10 +71,35 @@ Value color_value(ScriptContext& ctx, const YAML::Node& n) {
   return Value();
 }
 
+// Why a player cannot see and press the element: faded out by its panel
+// groups, off the screen, or covered at every point by another element.
+std::optional<std::string> hidden_from_player(ScriptContext& ctx, SceneObject& o) {
+  auto* e = o.get<UIElement>();
+  auto* ui = ctx.engine().system<UISystem>();
+  if (!e || !ui || !e->canvas() || !e->rect()) return std::nullopt;  // no screen element: the control itself decides
+  if (e->alpha() <= 0.01f) return std::string("is faded out (its panel group's alpha is 0)");
+  const UIRect r = e->screen_rect();
+  const Device& d = ctx.engine().device();
+  // Points of the element across it, on the screen: the topmost element at
+  // one of them must be this one or one of its children.
+  for (int iy = 1; iy <= 5; ++iy)
+    for (int ix = 1; ix <= 5; ++ix) {
+      Vec2 p{r.x + r.w * float(ix) / 6, r.y + r.h * float(iy) / 6};
+      if (p.x < 0 || p.y < 0 || p.x >= float(d.screen_width) || p.y >= float(d.screen_height)) continue;
+      UIElement* top = ui->hit(p);
+      if (!top || &top->object() == &o || top->object().is_child_of(o)) return std::nullopt;
+    }
+  return std::string("is off the screen or covered by another element");
+}
+
 void click(ScriptContext& ctx, const YAML::Node& args) {
   need(ctx, args, "ui", "click");
   SceneObject& o = ctx.object(args["ui"]);
   if (!o.active_in_hierarchy()) ctx.error(args["ui"], "click: " + o.path() + " is not active, so it cannot be clicked");
+  if (ctx.played) {
+    if (auto why = ctx.screen_covered()) ctx.error(args["ui"], "click: " + o.path() + ": " + *why);
+    if (auto why = hidden_from_player(ctx, o)) ctx.error(args["ui"], "click: " + o.path() + " " + *why);
+  }
   const YAML::Node& value = args["value"];
   const YAML::Node& option = args["option"];
   auto refuse = [&](Selectable& s) {
@@ -234,7 +261,7 @@ std::optional<std::string> expect_quality(ScriptContext& ctx, const YAML::Node& 
 }  // namespace
 
 void add_presentation_script_commands(ScriptCommands& commands) {
-  commands.add_step("click", click);
+  commands.add_step("click", click, Played::yes);
   commands.add_expectation("text", expect_text);
   commands.add_expectation("overlay", expect_overlay);
   commands.add_expectation("animator", expect_animator);

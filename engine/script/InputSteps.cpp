@@ -1,5 +1,6 @@
 #include "engine/script/InputSteps.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,30 @@ void add_input_steps(ScriptCommands& commands) {
       in.set_touches(std::move(list));
     }
     ctx.advance(a["frames"] ? frames_arg(ctx, a["frames"], "input.frames") : 1);
-  });
+  }, Played::yes);
+
+  // drag: {from: [x, y], to: [x, y], for: S | frames: N}: the pointer pressed
+  // at `from`, moved evenly to `to` over the frames, and let go there.
+  commands.add_step("drag", [](ScriptContext& ctx, const YAML::Node& a) {
+    if (!a.IsMap() || !a["from"] || !a["to"]) ctx.error(a, "drag: expected {from: [x, y], to: [x, y], for: seconds}");
+    only_keys(ctx, a, {"from", "to", "for", "frames"});
+    const Vec2 from = pair_arg(ctx, a["from"], "drag.from"), to = pair_arg(ctx, a["to"], "drag.to");
+    int frames = 10;
+    if (a["frames"]) frames = frames_arg(ctx, a["frames"], "drag.frames");
+    else if (a["for"]) frames = seconds_as_frames(ctx, a["for"], "drag.for");
+    frames = std::max(1, frames);
+    Input& in = ctx.engine().input();
+    in.set_pointer_position(from);
+    in.press(Key::Mouse0);
+    ctx.advance(1);
+    for (int f = 1; f <= frames; ++f) {
+      const float t = float(f) / float(frames);
+      in.set_pointer_position({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      ctx.advance(1);
+    }
+    in.release(Key::Mouse0);
+    ctx.advance(1);
+  }, Played::yes);
 
   // screen: [width, height]: the device's screen from the next frame on.
   commands.add_step("screen", [](ScriptContext& ctx, const YAML::Node& a) {

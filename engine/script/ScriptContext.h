@@ -74,6 +74,13 @@ class ScriptContext {
   std::optional<Storage> storage;
   // How many times the script has relaunched the application.
   int relaunches = 0;
+  // A played script (played: true) gives only what a player gives: its
+  // steps were checked before the first frame, and the steps that act on
+  // the screen check that the player can see and reach what they touch.
+  bool played = false;
+  // Why the player cannot touch the game's screen now (a full-screen ad
+  // over it, say), or nullopt when nothing covers it.
+  virtual std::optional<std::string> screen_covered() { return std::nullopt; }
 };
 
 // Refuses a map argument holding a key outside `allowed`: a misspelt
@@ -97,26 +104,48 @@ using StepHandler = std::function<void(ScriptContext& ctx, const YAML::Node& arg
 using ExpectHandler = std::function<std::optional<std::string>(ScriptContext& ctx, const YAML::Node& args)>;
 // A top-level setting of the script (ads:, store:, device:), applied before the run.
 using SettingHandler = std::function<void(ScriptContext& ctx, const YAML::Node& value)>;
+// Why the screen is covered for the player now, or nullopt (see
+// ScriptContext::screen_covered).
+using CoverCheck = std::function<std::optional<std::string>(ScriptContext& ctx)>;
 // A check when the script's last step has run: nullopt, or why the run fails
 // (exit 1), as a replay that ends otherwise than its recording did.
 using FinishHandler = std::function<std::optional<std::string>(ScriptContext& ctx)>;
 
+// Whether a played script (played: true) may use a step or a setting: only
+// what a player, and the world around him, does.
+enum class Played { no, yes };
+
 class ScriptCommands {
  public:
-  void add_step(const std::string& name, StepHandler h) { steps_[name] = std::move(h); }
+  void add_step(const std::string& name, StepHandler h, Played played = Played::no) {
+    steps_[name] = {std::move(h), played == Played::yes};
+  }
   void add_expectation(const std::string& name, ExpectHandler h) { expects_[name] = std::move(h); }
-  void add_setting(const std::string& name, SettingHandler h) { settings_[name] = std::move(h); }
+  void add_setting(const std::string& name, SettingHandler h, Played played = Played::no) {
+    settings_[name] = {std::move(h), played == Played::yes};
+  }
   void add_finish_check(FinishHandler h) { finish_checks_.push_back(std::move(h)); }
+  void add_cover_check(CoverCheck h) { cover_checks_.push_back(std::move(h)); }
   const std::vector<FinishHandler>& finish_checks() const { return finish_checks_; }
-  const StepHandler* step(const std::string& n) const { auto it = steps_.find(n); return it == steps_.end() ? nullptr : &it->second; }
+  const std::vector<CoverCheck>& cover_checks() const { return cover_checks_; }
+  const StepHandler* step(const std::string& n) const { auto it = steps_.find(n); return it == steps_.end() ? nullptr : &it->second.handler; }
   const ExpectHandler* expectation(const std::string& n) const { auto it = expects_.find(n); return it == expects_.end() ? nullptr : &it->second; }
-  const SettingHandler* setting(const std::string& n) const { auto it = settings_.find(n); return it == settings_.end() ? nullptr : &it->second; }
+  const SettingHandler* setting(const std::string& n) const { auto it = settings_.find(n); return it == settings_.end() ? nullptr : &it->second.handler; }
+  // Whether the step or setting exists and a played script may use it.
+  bool played_step(const std::string& n) const { auto it = steps_.find(n); return it != steps_.end() && it->second.played; }
+  bool played_setting(const std::string& n) const { auto it = settings_.find(n); return it != settings_.end() && it->second.played; }
 
  private:
-  std::unordered_map<std::string, StepHandler> steps_;
+  template <class H>
+  struct Entry {
+    H handler;
+    bool played = false;
+  };
+  std::unordered_map<std::string, Entry<StepHandler>> steps_;
   std::unordered_map<std::string, ExpectHandler> expects_;
-  std::unordered_map<std::string, SettingHandler> settings_;
+  std::unordered_map<std::string, Entry<SettingHandler>> settings_;
   std::vector<FinishHandler> finish_checks_;
+  std::vector<CoverCheck> cover_checks_;
 };
 
 }  // namespace engine

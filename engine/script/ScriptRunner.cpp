@@ -190,6 +190,7 @@ ScriptResult ScriptRunner::run_file(const std::filesystem::path& file) {
 
 ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& file) {
   file_ = file;
+  played = false;
   ScriptResult result;
   try {
     YAML::Node doc;
@@ -205,6 +206,10 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       std::string key = str(it->first);
       const YAML::Node v = it->second;
       if (key == "checkpoints") read_checkpoints(v);
+      else if (key == "played") {
+        if (!v.IsScalar() || (v.Scalar() != "true" && v.Scalar() != "false")) error(v, "played: expected true or false");
+        played = v.Scalar() == "true";
+      }
       else if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
       else if (key == "step") step_ = float(number_arg(*this, v, "step (seconds per frame)", k_min_script_step, k_max_script_step)); else if (key == "start") start = str(v);
       else if (key == "scenes") {
@@ -224,7 +229,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       std::string key = str(it->first);
       if (key == "seed" || key == "step" || key == "start" || key == "scenes" || key == "steps" ||
-          key == "name" || key == "description" || key == "allow_errors" || key == "checkpoints")
+          key == "name" || key == "description" || key == "allow_errors" || key == "checkpoints" || key == "played")
         continue;
       const YAML::Node v = it->second;
       if (key == "device") {
@@ -253,6 +258,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
         if (!first_run_only || relaunches == 0) (*h)(*this, v);
       });
     }
+    if (played) refuse_unplayed(doc);
     if (!options_.start_override.empty()) start = options_.start_override;
     if (start.empty()) error(doc, "no start scene: name one with start:");
     {
@@ -293,6 +299,38 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
     if (options_.teardown) options_.teardown(*engine_, *this);
   }
   return result;
+}
+
+void ScriptRunner::refuse_unplayed(const YAML::Node& doc) {
+  // Only what a player gives, and what the world around him does: settings
+  // of the device and the ad network at the start, input, waits, relaunches
+  // and every expectation. Anything that acts on the game from outside is
+  // refused before the first frame.
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const std::string key = str(it->first);
+    if (key == "seed" || key == "step" || key == "start" || key == "scenes" || key == "steps" || key == "name" ||
+        key == "description" || key == "allow_errors" || key == "checkpoints" || key == "played" || key == "device" ||
+        commands_.played_setting(key))
+      continue;
+    error(it->first, "a played script gives only what a player gives: the setting \"" + key + "\" is not allowed");
+  }
+  const YAML::Node steps = doc["steps"];
+  if (!steps || !steps.IsSequence()) return;
+  for (auto s : steps) {
+    if (!s.IsMap() || s.size() == 0) continue;  // reported with the step itself
+    const YAML::Node name_node = s.begin()->first;
+    const std::string name = str(name_node);
+    if (name == "expect" || name == "relaunch" || commands_.played_step(name) || builtin_.played_step(name)) continue;
+    if (!commands_.step(name) && !builtin_.step(name)) error(name_node, "unknown step \"" + name + "\"");
+    error(name_node, "a played script gives only what a player gives: the step \"" + name +
+                         "\" acts on the game from outside (use keys, axes, pointer, taps, clicks, walk_to, waits)");
+  }
+}
+
+std::optional<std::string> ScriptRunner::screen_covered() {
+  for (const CoverCheck& c : commands_.cover_checks())
+    if (auto why = c(*this)) return why;
+  return std::nullopt;
 }
 
 void ScriptRunner::start_run(const std::string& scene) {
@@ -439,8 +477,8 @@ Component& component_arg(ScriptContext& ctx, const YAML::Node& args) {
 void ScriptRunner::add_builtin_commands() {
   auto& b = builtin_;
   add_input_steps(b);
-  b.add_step("wait", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(seconds_as_frames(ctx, a, "wait")); });
-  b.add_step("frames", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(frames_arg(ctx, a, "frames")); });
+  b.add_step("wait", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(seconds_as_frames(ctx, a, "wait")); }, Played::yes);
+  b.add_step("frames", [](ScriptContext& ctx, const YAML::Node& a) { ctx.advance(frames_arg(ctx, a, "frames")); }, Played::yes);
   b.add_step("key", [](ScriptContext& ctx, const YAML::Node& a) {
     Input& in = ctx.engine().input();
     if (!a.IsMap()) ctx.error(a, "key: expected {press: K}, {release: K}, {tap: K} or {hold: K, for: S}");
@@ -465,7 +503,7 @@ void ScriptRunner::add_builtin_commands() {
     } else {
       ctx.error(a, "key: expected press, release, tap or hold");
     }
-  });
+  }, Played::yes);
   b.add_step("axis", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap()) ctx.error(a, "axis: expected {Name: value, for: seconds}");
     Input& in = ctx.engine().input();
@@ -481,12 +519,12 @@ void ScriptRunner::add_builtin_commands() {
       ctx.advance(n);
       for (auto& k : names) in.set_axis(k, 0);
     }
-  });
+  }, Played::yes);
   b.add_step("pointer", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["at"] || !a["at"].IsSequence() || a["at"].size() != 2)
       ctx.error(a, "pointer: expected {at: [x, y]} in screen pixels");
     ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
-  });
+  }, Played::yes);
   auto pointer_at = [](ScriptContext& ctx, const YAML::Node& a) {
     if (a.IsMap() && a["at"] && a["at"].IsSequence() && a["at"].size() == 2)
       ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
@@ -497,7 +535,7 @@ void ScriptRunner::add_builtin_commands() {
     if (a.IsScalar() && a.Scalar() != "pointer") ctx.engine().input().press(key_arg(ctx, a));
     else ctx.engine().input().press(Key::Mouse0);
     ctx.advance(std::max(1, duration_frames(ctx, a, 1)));
-  });
+  }, Played::yes);
   b.add_step("release", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
     Key k = a.IsScalar() && a.Scalar() != "pointer" ? key_arg(ctx, a) : Key::Mouse0;
     if (!ctx.engine().input().key(k))
@@ -506,7 +544,7 @@ void ScriptRunner::add_builtin_commands() {
     pointer_at(ctx, a);
     ctx.engine().input().release(k);
     ctx.advance(1);
-  });
+  }, Played::yes);
   b.add_step("hold", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
     only_keys(ctx, a, {"at", "for", "frames", "key"});
     pointer_at(ctx, a);
@@ -516,7 +554,7 @@ void ScriptRunner::add_builtin_commands() {
     ctx.advance(std::max(1, duration_frames(ctx, a, 1)));
     ctx.engine().input().release(k);
     ctx.advance(1);
-  });
+  }, Played::yes);
   b.add_step("load", [](ScriptContext& ctx, const YAML::Node& a) {
     std::string s = str(a);
     if (!ctx.engine().content() || !ctx.engine().content()->scene(s)) ctx.error(a, "no scene named \"" + s + "\"");
@@ -551,11 +589,11 @@ void ScriptRunner::add_builtin_commands() {
     }
     in.clear();
     ctx.advance(1);
-  });
+  }, Played::yes);
   b.add_step("time_scale", [](ScriptContext& ctx, const YAML::Node& a) {
     ctx.engine().set_time_scale(float(number_arg(ctx, a, "time_scale", 0, 100)));
   });
-  b.add_step("log", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().log().info("script: " + str(a)); });
+  b.add_step("log", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().log().info("script: " + str(a)); }, Played::yes);
   b.add_step("activate", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap()) ctx.error(a, "activate: expected {Path: true|false}");
     for (auto it = a.begin(); it != a.end(); ++it) ctx.object(it->first).set_active(it->second.as<bool>(true));
@@ -663,7 +701,7 @@ void ScriptRunner::add_builtin_commands() {
   });
   b.add_step("digest", [](ScriptContext& ctx, const YAML::Node&) {
     ctx.engine().log().info("state digest " + state_digest_text(ctx.engine()));
-  });
+  }, Played::yes);
   b.add_expectation("time_scale", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (std::fabs(ctx.engine().time().scale - a.as<double>(1)) < 1e-4) return std::nullopt;
     return "the time scale is " + Value(ctx.engine().time().scale).to_string();

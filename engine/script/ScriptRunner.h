@@ -61,6 +61,7 @@ class ScriptRunner final : public ScriptContext {
   [[noreturn]] void error(const YAML::Node& at, const std::string& message) override;
   [[noreturn]] void fail(const YAML::Node& at, const std::string& message) override;
   Value value_of(const YAML::Node& n) override;
+  std::optional<std::string> screen_covered() override;
 
  private:
   void run_steps(const YAML::Node& steps);
@@ -71,6 +72,8 @@ class ScriptRunner final : public ScriptContext {
   // Makes a new application run on the script's settings and loads `scene`.
   void start_run(const std::string& scene);
   void relaunch(const YAML::Node& args);
+  // A played script: refuses (exit 2) every setting and step that is not a player's.
+  void refuse_unplayed(const YAML::Node& doc);
   // A recorded run's checkpoints (checkpoints: {every: N, digests: [...]}):
   // after every N-th frame the state digest must be the recorded one.
   void read_checkpoints(const YAML::Node& v);

@@ -59,7 +59,7 @@ void add_ad_script_commands(engine::ScriptCommands& commands) {
       if (!err.empty()) ctx.error(it.second, err);
     }
     hub.set_ad_settings(settings);
-  });
+  }, engine::Played::yes);
 
   // ad_front: false: no ad front is made when the start scene holds none.
   commands.add_setting("ad_front", [](engine::ScriptContext& ctx, const YAML::Node& v) {
@@ -71,6 +71,14 @@ void add_ad_script_commands(engine::ScriptCommands& commands) {
       ctx.error(v, "ad_front: expected true or false");
     }
     if (!on) hub.set_first_scene_loaded(nullptr);
+  });
+
+  // A full-screen ad covers the game: a player closes it before he can
+  // touch anything beneath.
+  commands.add_cover_check([](engine::ScriptContext& ctx) -> std::optional<std::string> {
+    auto* hub = ctx.engine().system<PlatformHub>();
+    if (hub && hub->ads().shown_ad()) return std::string("a full-screen ad is on screen (close it first: ad: close)");
+    return std::nullopt;
   });
 
   // ad: close | click | click_banner | click_mrec, what the player does to the ads
@@ -94,7 +102,7 @@ void add_ad_script_commands(engine::ScriptCommands& commands) {
       ctx.error(a, "ad: expected close, click, click_banner or click_mrec");
     }
     ctx.advance(1);
-  });
+  }, engine::Played::yes);
 
   // expect: {ads: {interstitials_shown: 1, banner_shown: true, ...}}: what the SDK was asked and did.
   commands.add_expectation("ads", [](engine::ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {

@@ -110,7 +110,8 @@ std::optional<std::string> notifications_expectation(engine::ScriptContext& ctx,
 }  // namespace
 
 void add_notification_script_commands(engine::ScriptCommands& commands) {
-  commands.add_setting("notifications", notifications_setting);
+  // The player's answer to the permission prompt.
+  commands.add_setting("notifications", notifications_setting, engine::Played::yes);
   commands.add_expectation("notifications", notifications_expectation);
 }
 

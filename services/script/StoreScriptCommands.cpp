@@ -31,6 +31,7 @@ void store_setting(engine::ScriptContext& ctx, const YAML::Node& v) {
     return;
   }
   if (!v.IsMap()) ctx.error(v, "store: expected fresh, keep or {files: {name: text}}");
+  if (ctx.played) ctx.error(v, "a played script gives only what a player gives: store: files: writes the game's data (use store: fresh or keep)");
   std::vector<std::pair<std::string, std::string>> files;
   for (auto it : v) {
     if (scalar(it.first) != "files") ctx.error(it.first, "store: unknown key \"" + scalar(it.first) + "\" (expected files)");
@@ -121,7 +122,7 @@ std::optional<std::string> saved_expectation(engine::ScriptContext& ctx, const Y
 }  // namespace
 
 void add_store_script_commands(engine::ScriptCommands& commands) {
-  commands.add_setting("store", store_setting);
+  commands.add_setting("store", store_setting, engine::Played::yes);
   commands.add_setting("config", config_setting);
   commands.add_expectation("setting", setting_expectation);
   commands.add_expectation("saved", saved_expectation);

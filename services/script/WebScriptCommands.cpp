@@ -104,8 +104,10 @@ std::string web_answer_step(const platform::WebRequest& request) {
 std::string web_waiting_step(int request) { return "web: {request: " + std::to_string(request) + ", waiting: true}"; }
 
 void add_web_script_commands(engine::ScriptCommands& commands) {
-  commands.add_setting("web", web_setting);
-  commands.add_step("web", web_step);
+  // The network's answers are the world's doing, not the player's: a played
+  // script may carry them (a recording does).
+  commands.add_setting("web", web_setting, engine::Played::yes);
+  commands.add_step("web", web_step, engine::Played::yes);
   commands.add_finish_check(web_finish);
 }
 
