@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,38 @@ int command_classes(Project& project, bool json) {
   auto rows = collect(project.registry());
   if (json) std::cout << to_json(rows).dump(2) << "\n";
   else print_text(rows);
+  return 0;
+}
+
+}  // namespace app
+
+namespace app {
+
+namespace {
+void mark_placed(const engine::ObjectDesc& o, std::set<const engine::ClassInfo*>& placed) {
+  for (const engine::ComponentDesc& c : o.components) placed.insert(c.cls);
+  for (const engine::ObjectDesc& ch : o.children) mark_placed(ch, placed);
+}
+}  // namespace
+
+std::vector<std::string> unplaced_classes(const Project& project) {
+  const engine::Content& content = project.content();
+  std::set<const engine::ClassInfo*> placed;
+  for (const auto& scene : content.scenes())
+    for (const engine::ObjectDesc& o : scene->objects) mark_placed(o, placed);
+  for (const std::string& path : content.template_paths())
+    if (const engine::TemplateDesc* t = content.find_template(path)) mark_placed(t->root, placed);
+  std::vector<std::string> names;
+  for (const auto& c : content.registry().classes())
+    if (c->is_behaviour && !c->for_tests && !placed.count(c.get())) names.push_back(c->name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int command_unplaced(const Project& project) {
+  const std::vector<std::string> names = unplaced_classes(project);
+  for (const std::string& n : names) std::printf("%s\n", n.c_str());
+  std::fprintf(stderr, "classes: %zu behaviour classes are placed in no scene or template\n", names.size());
   return 0;
 }
 

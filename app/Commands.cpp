@@ -81,13 +81,29 @@ int command_validate(Project& project, const ValidateArgs& args) {
   if (!project.first_scene().empty()) vo.keep_alive_from.push_back(project.first_scene());
   auto more = engine::validate_content(project.content(), vo);
   for (auto& e : more) std::cerr << e.what() << "\n";
-  if (bad || !more.empty()) {
-    std::fprintf(stderr, "validate: %zu error(s)\n", project.content().errors().size() + more.size());
+  for (const std::string& cls : unplaced_classes(project))
+    std::cerr << "warning: the behaviour class " << cls << " is placed in no scene or template\n";
+  std::size_t unreachable = 0;
+  if (args.reach && !bad && more.empty()) {
+    for (const std::string& e : reach_errors(project)) std::cerr << e << "\n", ++unreachable;
+  }
+  if (bad || !more.empty() || unreachable) {
+    std::fprintf(stderr, "validate: %zu error(s)\n", project.content().errors().size() + more.size() + unreachable);
     return 2;
   }
   std::printf("validate: %zu scenes and %zu templates are sound\n", project.content().scenes().size(),
               project.content().template_paths().size());
   return 0;
+}
+
+std::string use_scratch_data_folder(Project& project, const char* command) {
+  std::string scratch = (std::filesystem::temp_directory_path() / "nightshift-scratch-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) {
+    std::fprintf(stderr, "%s: cannot make a scratch data folder in %s\n", command, scratch.c_str());
+    return {};
+  }
+  project.set_override("data.folder", scratch);
+  return scratch;
 }
 
 int command_bake(Project& project, const BakeArgs& args) {
@@ -109,12 +125,8 @@ int command_bake(Project& project, const BakeArgs& args) {
   // Loading a scene runs its behaviours: give them a data folder of their
   // own, so that baking never touches the player's settings and saves, and
   // a device without network.
-  std::string scratch = (std::filesystem::temp_directory_path() / "nightshift-bake-XXXXXX").string();
-  if (!mkdtemp(scratch.data())) {
-    std::fprintf(stderr, "bake: cannot make a scratch data folder in %s\n", scratch.c_str());
-    return 2;
-  }
-  project.set_override("data.folder", scratch);
+  const std::string scratch = use_scratch_data_folder(project, "bake");
+  if (scratch.empty()) return 2;
   int failures = 0, baked = 0, current = 0;
   for (auto& name : names) {
     engine::Engine engine(project.registry(), &project.content());

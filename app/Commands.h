@@ -27,6 +27,7 @@ int command_run(Project& project, const RunArgs& args);
 
 struct ValidateArgs {
   std::optional<std::filesystem::path> scenes;
+  bool reach = false;  // also: every place a player must reach can be walked to
 };
 int command_validate(Project& project, const ValidateArgs& args);
 
@@ -35,6 +36,24 @@ int command_scenes(Project& project);
 // Every registered class: fields (type, default, required), state,
 // operations, records; as text or JSON.
 int command_classes(Project& project, bool json);
+// The registered behaviour classes that no scene or template places.
+std::vector<std::string> unplaced_classes(const Project& project);
+// `nightshift classes --unplaced`: those classes, one a line.
+int command_unplaced(const Project& project);
+
+struct ReachArgs {
+  std::string scene;  // empty: every scene
+};
+// For the player's spawn of each scene, every object the player must reach
+// and whether his ground joins it to the spawn; exit 1 when one cannot be
+// reached and the scene does not say why that is fine.
+int command_reach(Project& project, const ReachArgs& args);
+// The unreachable objects of every scene, as errors of their scene files.
+std::vector<std::string> reach_errors(Project& project);
+// Gives the behaviours of runs made outside a session (bake, reach) a data
+// folder of their own, so the player's settings and saves stay untouched.
+// The folder's path (the caller removes it), or "" when none could be made.
+std::string use_scratch_data_folder(Project& project, const char* command);
 
 struct SoakArgs {
   double seconds = 5;   // of game time, per scene and seed

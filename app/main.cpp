@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
   std::string extra_scenes;
   auto* c_validate = cli.add_subcommand("validate", "load and check all content");
   c_validate->add_option("--scenes", extra_scenes, "an extra folder of scene files");
+  c_validate->add_flag("--reach", validate.reach, "also: the player can walk to every place each scene waits for him");
+
+  app::ReachArgs reach;
+  auto* c_reach = cli.add_subcommand("reach", "for the player's spawn, every object he must reach and whether he can walk there");
+  c_reach->add_option("scene", reach.scene, "the scene (default: every scene)");
 
   auto* c_scenes = cli.add_subcommand("scenes", "list the scene names");
 
@@ -82,6 +87,8 @@ int main(int argc, char** argv) {
   bool classes_json = false;
   auto* c_classes = cli.add_subcommand("classes", "every registered class with its fields, state, operations and records");
   c_classes->add_flag("--json", classes_json, "the same as JSON, for tools");
+  bool classes_unplaced = false;
+  c_classes->add_flag("--unplaced", classes_unplaced, "only the behaviour classes that no scene or template places");
 
   app::ScreenshotArgs shot;
   auto* c_shot = cli.add_subcommand("screenshot", "render a scene after some game time to a PNG");
@@ -148,7 +155,8 @@ int main(int argc, char** argv) {
       }
       return app::command_soak(project, soak);
     }
-    if (*c_classes) return app::command_classes(project, classes_json);
+    if (*c_classes) return classes_unplaced ? app::command_unplaced(project) : app::command_classes(project, classes_json);
+    if (*c_reach) return app::command_reach(project, reach);
     if (*c_shot) return app::command_screenshot(project, shot);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nightshift: %s\n", e.what());

@@ -429,6 +429,9 @@ class ContentParser {
       } else if (key == "keep_alive") {
         if (!boolean(v, b)) fail(v, "keep_alive: expected true or false");
         else od.keep_alive = b;
+      } else if (key == "unreachable_ok") {
+        if (!v.IsScalar() || v.Scalar().empty()) fail(v, "unreachable_ok: expected the reason, as text");
+        else od.unreachable_ok = v.Scalar();
       } else if (key == "position") {
         if (!vec(v, 3, p)) fail(v, "position: expected [x, y, z]");
         else od.position = p;
@@ -464,7 +467,7 @@ class ContentParser {
         od.components.push_back(std::move(cd));
       } else {
         fail(it->first, "unknown key \"" + key +
-                            "\" of an object (expected name, tag, layer, active, keep_alive, position, rotation, "
+                            "\" of an object (expected name, tag, layer, active, keep_alive, unreachable_ok, position, rotation, "
                             "scale, template, components, children or a component kind)");
       }
     }

@@ -48,6 +48,9 @@ struct ObjectDesc {
   int layer = 0;
   bool active = true;
   bool keep_alive = false;
+  // Why a player need not reach this object although a behaviour waits for
+  // him there (nightshift reach); empty for most objects.
+  std::string unreachable_ok;
   Vec3 position{};
   Quat rotation{};
   Vec3 scale{1, 1, 1};

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char k_magic[8] = {'N', 'S', 'S', 'C', 'E', 'N', 'E', '\0'};
 // Raised whenever the layout below or the way files are parsed changes.
-constexpr std::uint32_t k_version = 1;
+constexpr std::uint32_t k_version = 2;
 
 class Writer {
  public:
@@ -68,6 +68,7 @@ class Writer {
     str(o.tag);
     i32(o.layer);
     out.push_back(char((o.active ? 1 : 0) | (o.keep_alive ? 2 : 0)));
+    str(o.unreachable_ok);
     raw(o.position);
     raw(o.rotation);
     raw(o.scale);
@@ -177,6 +178,7 @@ class Reader {
     const auto flags = raw<std::uint8_t>();
     o.active = flags & 1;
     o.keep_alive = flags & 2;
+    o.unreachable_ok = std::string(str());
     o.position = raw<Vec3>();
     o.rotation = raw<Quat>();
     o.scale = raw<Vec3>();

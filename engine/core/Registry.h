@@ -306,6 +306,12 @@ enum : std::uint32_t {
   Frame = 1u << 1,
   AfterFrame = 1u << 2,
   DrawOverlay = 1u << 3,
+  // Hooks that wait for the player: a collider entering a trigger volume,
+  // a pointer press on the object (the reach check looks for these).
+  TriggerEnter = 1u << 4,
+  TriggerExit = 1u << 5,
+  PointerDown = 1u << 6,
+  PointerUp = 1u << 7,
 };
 }
 
@@ -314,6 +320,7 @@ struct ClassInfo {
   std::string scene_key;  // key in scene files for engine components ("collider"); empty for behaviours
   const std::type_info* type = nullptr;
   bool is_behaviour = false;
+  bool for_tests = false;      // a probe of the test fixtures, placed in no shipped scene
   int order = 0;               // execution order; lower runs first within a phase
   std::uint32_t hook_mask = 0; // which frame hooks the class overrides
   std::function<std::unique_ptr<Component>()> create;
@@ -528,6 +535,10 @@ class Registry {
     if constexpr (!std::is_same_v<decltype(&T::on_frame), void (Behaviour::*)()>) m |= hooks::Frame;
     if constexpr (!std::is_same_v<decltype(&T::on_after_frame), void (Behaviour::*)()>) m |= hooks::AfterFrame;
     if constexpr (!std::is_same_v<decltype(&T::on_draw_overlay), void (Behaviour::*)()>) m |= hooks::DrawOverlay;
+    if constexpr (!std::is_same_v<decltype(&T::on_trigger_enter), void (Behaviour::*)(Collider&)>) m |= hooks::TriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::on_trigger_exit), void (Behaviour::*)(Collider&)>) m |= hooks::TriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::on_pointer_down), void (Behaviour::*)()>) m |= hooks::PointerDown;
+    if constexpr (!std::is_same_v<decltype(&T::on_pointer_up), void (Behaviour::*)()>) m |= hooks::PointerUp;
     return m;
   }
   void insert(std::unique_ptr<ClassInfo> info);

@@ -47,9 +47,14 @@ NavSettings player_nav_settings(const CharacterMover& mover) {
 }
 
 bool counts_open(const SceneObject& o) {
-  if (o.get<Animator>()) return true;
-  for (auto& c : o.components())
-    if (!c->destroyed() && dynamic_cast<const Behaviour*>(c.get())) return true;
+  // A door's leaf is often a child of its hinge, under the object that
+  // carries the door's behaviour: two levels up are looked at.
+  const SceneObject* at = &o;
+  for (int level = 0; at && level < 3; ++level, at = at->parent()) {
+    if (at->get<Animator>()) return true;
+    for (auto& c : at->components())
+      if (!c->destroyed() && dynamic_cast<const Behaviour*>(c.get())) return true;
+  }
   return false;
 }
 

@@ -7,7 +7,8 @@
 // The mesh is built from every static solid collider, the agents' marks
 // (navmesh: false keeps agents off a place, not the player) included, with
 // the colliders that open left out: a collider on an object that carries a
-// behaviour or an animator (a door, a grate, a breakable wall, a crate) is
+// behaviour or an animator (a door, a grate, a breakable wall, a crate), or
+// whose parent or grandparent does (a door's leaf under its hinge), is
 // counted open. Whether such a way is open in play is for the physics to
 // decide while the player walks.
 #include <cstdint>
