@@ -113,8 +113,22 @@ bool RoutePlanner::plan(NavMesh& mesh, Vec3 from, Vec3 goal, float within, float
     return false;
   Vec3 end{end_pt[0], end_pt[1], end_pt[2]};
   if (polys_[n - 1] != end_ref) {
-    // A partial way: it ends at the point of its last polygon nearest the goal.
-    q.closestPointOnPoly(polys_[n - 1], &goal.x, &end.x, nullptr);
+    // No way to the goal: the way ends at the point nearest the goal of all
+    // the ground the start joins.
+    int m = 0;
+    q.findPolysAroundCircle(start_ref, start_pt, 1e5f, &filter, polys_, nullptr, nullptr, &m, k_max_polys);
+    float best = 1e30f;
+    dtPolyRef best_ref = start_ref;
+    for (int i = 0; i < m; ++i) {
+      Vec3 p;
+      if (dtStatusFailed(q.closestPointOnPoly(polys_[i], &goal.x, &p.x, nullptr))) continue;
+      const float dx = p.x - goal.x, dy = p.y - goal.y, dz = p.z - goal.z;
+      const float d = dx * dx + dz * dz + 4 * dy * dy;
+      if (d < best) best = d, best_ref = polys_[i], end = p;
+    }
+    n = 0;
+    if (dtStatusFailed(q.findPath(start_ref, best_ref, start_pt, &end.x, &filter, polys_, &n, k_max_polys)) || n == 0)
+      return false;
   }
   int corners = 0;
   q.findStraightPath(start_pt, &end.x, polys_, n, &out.corners[0].x, flags_, straight_polys_, &corners,
