@@ -14,6 +14,7 @@
 #include <string>
 
 #include "RatioReport.h"
+#include "StressLevel.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -26,40 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The stress level as scene text; `nudge` moves one prop, which makes a
-// bake of the other variant stale for this one.
-std::string stress_level(const std::string& name, float nudge) {
-  std::ostringstream y;
-  y << "scene: " << name << "\nobjects:\n";
-  y << "  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [200, 1, 200]}}]}\n";
-  const float extent = 100, room = 12;
-  int n = 0;
-  for (float x = -extent + room; x < extent; x += room)
-    for (float z = -extent; z < extent; z += room) {
-      // A wall along z with a doorway in the middle.
-      y << "  - {name: W" << n++ << ", position: [" << x << ", 1.5, " << z + room * 0.2f
-        << "], components: [{collider: {box: [0.3, 3, " << room * 0.4f << "]}}]}\n";
-      y << "  - {name: W" << n++ << ", position: [" << x << ", 1.5, " << z + room * 0.8f
-        << "], components: [{collider: {box: [0.3, 3, " << room * 0.4f << "]}}]}\n";
-    }
-  unsigned state = 12345;
-  auto rnd = [&](float lo, float hi) {
-    state = state * 1664525u + 1013904223u;
-    return lo + (hi - lo) * float(state >> 8) / float(1u << 24);
-  };
-  for (int i = 0; i < 1500; ++i) {
-    float x = rnd(-extent + 1, extent - 1), z = rnd(-extent + 1, extent - 1), s = rnd(0.4f, 1.6f), yaw = rnd(0, 90);
-    if (i == 1) x += nudge;  // a solid prop (every tenth is a trigger zone)
-    if (i % 10 == 0)
-      y << "  - {name: Z" << i << ", position: [" << x << ", 1, " << z
-        << "], components: [{collider: {box: [3, 2, 3], trigger: true}}]}\n";
-    else
-      y << "  - {name: P" << i << ", position: [" << x << ", " << s * 0.5f << ", " << z << "], rotation: [0, " << yaw
-        << ", 0], components: [{collider: {box: [" << s << ", " << s << ", " << s << "]}}]}\n";
-  }
-  return y.str();
-}
-
 struct Level {
   fs::path dir;
   Registry registry;
@@ -69,8 +36,8 @@ struct Level {
     fs::remove_all(dir);
     fs::create_directories(dir);
     register_engine_components(registry);
-    std::ofstream(dir / "stress.yaml") << stress_level("Stress", 0);
-    std::ofstream(dir / "stale.yaml") << stress_level("StressStale", 0.5f);
+    std::ofstream(dir / "stress.yaml") << bench::stress_level("Stress", 0);
+    std::ofstream(dir / "stale.yaml") << bench::stress_level("StressStale", 0.5f);
     content.load_scene_file(dir / "stress.yaml");
     content.load_scene_file(dir / "stale.yaml");
     for (auto& e : content.errors()) std::fprintf(stderr, "%s\n", e.what());

@@ -54,6 +54,10 @@ struct TileParts {
 };
 }  // namespace
 
+namespace {
+int settings_nodes(const NavSettings& s) { return std::clamp(s.query_nodes, 64, 65535); }
+}  // namespace
+
 NavSettings NavSettings::from_scene(const SceneDesc* scene) {
   NavSettings s;
   if (!scene) return s;
@@ -346,7 +350,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings&
   }
   if (!failure.empty()) return fail(failure);
   if (tiles_built == 0) return fail("no surface is walkable for an agent of this size");
-  if (dtStatusFailed(nav->query_->init(nav->mesh_, 4096))) return fail("the navigation query could not be set up");
+  if (dtStatusFailed(nav->query_->init(nav->mesh_, settings_nodes(nav->settings_)))) return fail("the navigation query could not be set up");
   return nav;
 }
 
@@ -500,7 +504,7 @@ std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::u
     }
   }
   if (at != body.size()) return fail("unreadable: trailing bytes");
-  if (dtStatusFailed(nav->query_->init(nav->mesh_, 4096))) return fail("unreadable: the query could not be set up");
+  if (dtStatusFailed(nav->query_->init(nav->mesh_, settings_nodes(nav->settings_)))) return fail("unreadable: the query could not be set up");
   return nav;
 }
 

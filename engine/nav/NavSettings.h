@@ -15,6 +15,9 @@ struct NavSettings {
   float cell_size = 0.0f;     // 0: 0.6 of the agent radius (0.3 for the default agent)
   float cell_height = 0.2f;
   int tile_size = 64;         // cells per tile side
+  // Nodes of the path search (not part of the mesh: a bake does not depend
+  // on it). A search that runs out of them ends in a partial path.
+  int query_nodes = 4096;
 
   // The defaults above with the scene's nav_* settings applied.
   static NavSettings from_scene(const SceneDesc* scene);

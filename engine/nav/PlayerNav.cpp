@@ -43,6 +43,10 @@ NavSettings player_nav_settings(const CharacterMover& mover) {
   // a slope too steep to walk).
   s.cell_size = std::max(0.05f, s.agent_radius * 0.25f);
   s.cell_height = 0.05f;
+  // Tiles as wide as the agents' (the finer cells would make four times as
+  // many), and a search with nodes for a route across the largest level.
+  s.tile_size = 128;
+  s.query_nodes = 32768;
   return s;
 }
 

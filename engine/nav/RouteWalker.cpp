@@ -15,8 +15,10 @@ namespace engine {
 
 namespace {
 
-// How often the route is planned again from where the player stands.
-constexpr int k_replan_frames = 6;
+// How often the route is planned again from where the player stands, and
+// how far off his way he may be pushed before it is planned at once.
+constexpr int k_replan_frames = 60;
+constexpr float k_off_the_way = 0.75f;
 // A corner counts as passed within this distance (horizontally).
 constexpr float k_corner_reached = 0.2f;
 // Progress smaller than this does not count (sliding along a wall).
@@ -49,6 +51,17 @@ Vec3 RouteWalker::feet() const {
 float RouteWalker::view_yaw() const {
   const Vec3 f = player_->rotation() * Vec3{0, 0, 1};
   return std::atan2(f.x, f.z) * k_rad_to_deg;
+}
+
+bool RouteWalker::off_the_way(Vec3 at) const {
+  if (route_.count < 2) return false;
+  // The distance from the segment he walks along, horizontally.
+  const Vec3 a = route_.corners[std::max(0, next_ - 1)], b = route_.corners[std::min(next_, route_.count - 1)];
+  const float abx = b.x - a.x, abz = b.z - a.z, len2 = abx * abx + abz * abz;
+  float t = len2 > 1e-8f ? ((at.x - a.x) * abx + (at.z - a.z) * abz) / len2 : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float dx = at.x - (a.x + abx * t), dz = at.z - (a.z + abz * t);
+  return dx * dx + dz * dz > k_off_the_way * k_off_the_way;
 }
 
 Vec3 RouteWalker::next_corner() const {
@@ -96,11 +109,11 @@ RouteWalker::Status RouteWalker::steer() {
     release();
     return Status::Arrived;
   }
-  if (++frames_since_plan_ >= k_replan_frames && !replan()) {
+  while (next_ < route_.count - 1 && horizontal(at, route_.corners[next_]) < k_corner_reached) ++next_;
+  if ((++frames_since_plan_ >= k_replan_frames || off_the_way(at)) && !replan()) {
     release();
     return Status::NoWay;
   }
-  while (next_ < route_.count - 1 && horizontal(at, route_.corners[next_]) < k_corner_reached) ++next_;
 
   // Progress is the way left to walk getting shorter.
   const float left = route_.remaining(at, next_);

@@ -51,6 +51,8 @@ class RouteWalker {
 
  private:
   bool replan();
+  // Pushed off the segment of the route he walks along.
+  bool off_the_way(Vec3 at) const;
   float view_yaw() const;
 
   Engine& engine_;

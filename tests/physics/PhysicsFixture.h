@@ -32,6 +32,16 @@ class Probe : public engine::Behaviour {
   int count(const std::string& e) const;
 };
 
+// A plain first-person controller for walks by input: "Mouse X" turns the
+// body, the axes walk it in its own frame (faster with Shift), gravity
+// pulls it down.
+class StickController : public engine::Behaviour {
+ public:
+  static void describe(engine::Describe<StickController>&) {}
+  float yaw = 0, fall = 0;
+  void on_frame() override;
+};
+
 struct Sim {
   engine::Registry registry;
   std::unique_ptr<engine::Content> content;

@@ -13,6 +13,8 @@
 #include "PhysicsFixture.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/nav/PlayerNav.h"
+#include "engine/nav/RouteWalker.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RigidBody.h"
 
@@ -87,6 +89,55 @@ objects:
   // The frames did something: agents moved, triggers fired.
   EXPECT_GT(distance(run.obj("A1").position(), Vec3{-8, 0, 0}), 1.0f);
   EXPECT_GT(run.probe("ZoneA").events.size() + run.probe("ZoneB").events.size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A player walked by input to and fro round a block, by the walk_to step's
+// walker: after the first walk, no frame of walking allocates.
+TEST(SteadyFrame, WalkingARouteByInputAllocatesNothing) {
+  btAlignedAllocSetCustom(bt_alloc, bt_free);
+  Sim run(R"(scene: T
+objects:
+  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [40, 1, 40]}}]}
+  - {name: Block, position: [0, 1.5, 0], components: [{collider: {box: [6, 3, 2]}}]}
+  - name: Player
+    tag: Player
+    position: [0, 0.9, -8]
+    components: [{collider: {capsule: [0.4, 1.8]}}, {mover: {height: 1.8, radius: 0.4}}, {behaviour: StickController}]
+)", [](Registry& r) { r.add<physics_test::StickController>("StickController"); });
+  run.frames(2);
+  SceneObject& player = run.obj("Player");
+  auto& mover = *player.get<CharacterMover>();
+  NavMesh* mesh = run.engine->system<NavigationSystem>()->player_mesh(player_nav_settings(mover));
+  ASSERT_NE(mesh, nullptr);
+  RouteWalker walker(*run.engine, player, mover, *mesh);
+  const Vec3 ends[2] = {{0, 0, 8}, {0, 0, -8}};
+  int arrivals = 0;
+  auto walk_to = [&](Vec3 to) {
+    RouteWalker::Goal g;
+    g.point = to;
+    ASSERT_EQ(walker.start(g), RouteWalker::Status::Walking);
+    for (int f = 0; f < 60 * 20; ++f) {
+      RouteWalker::Status s = walker.steer();
+      if (s == RouteWalker::Status::Arrived) {
+        ++arrivals;
+        return;
+      }
+      ASSERT_EQ(s, RouteWalker::Status::Walking);
+      run.frames();
+    }
+  };
+  walk_to(ends[0]);
+  walk_to(ends[1]);
+  g_counting = true;
+  walk_to(ends[0]);
+  walk_to(ends[1]);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(arrivals, 4);
 }
 
 }  // namespace
