@@ -168,6 +168,9 @@ std::vector<std::string> unplaced_classes(const Project& project) {
 }
 
 int command_unplaced(const Project& project) {
+  // A file with errors is left out of the content, and what it places with it.
+  project.content().parse_all();
+  if (report_content_errors(project)) return 2;
   const std::vector<std::string> names = unplaced_classes(project);
   for (const std::string& n : names) std::printf("%s\n", n.c_str());
   std::fprintf(stderr, "classes: %zu behaviour classes are placed in no scene or template\n", names.size());

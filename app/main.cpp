@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
   app::ReachArgs reach;
   auto* c_reach = cli.add_subcommand("reach", "for the player's spawn, every object he must reach and whether he can walk there");
   c_reach->add_option("scene", reach.scene, "the scene (default: every scene)");
+  std::string reach_scenes;
+  c_reach->add_option("--scenes", reach_scenes, "an extra folder of scene files");
 
   auto* c_scenes = cli.add_subcommand("scenes", "list the scene names");
 
@@ -156,7 +158,13 @@ int main(int argc, char** argv) {
       return app::command_soak(project, soak);
     }
     if (*c_classes) return classes_unplaced ? app::command_unplaced(project) : app::command_classes(project, classes_json);
-    if (*c_reach) return app::command_reach(project, reach);
+    if (*c_reach) {
+      if (!reach_scenes.empty()) {
+        if (!std::filesystem::is_directory(reach_scenes, ec)) return usage_error("reach --scenes " + reach_scenes + ": no such folder");
+        project.content().load_scenes(reach_scenes);
+      }
+      return app::command_reach(project, reach);
+    }
     if (*c_shot) return app::command_screenshot(project, shot);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nightshift: %s\n", e.what());
