@@ -15,6 +15,8 @@
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/nav/PlayerNav.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/script/ScriptRunner.h"
 
 
@@ -142,6 +144,25 @@ int command_bake(Project& project, const BakeArgs& args) {
     if (!nav) continue;
     std::filesystem::path file = nav->bake_path();
     if (file.empty()) continue;
+    // The player's own mesh, for walks by input and the reach check.
+    engine::CharacterMover* mover = nullptr;
+    if (engine::find_player(engine, &mover)) {
+      std::string error;
+      engine::NavMesh* mesh = nav->player_mesh(engine::player_nav_settings(*mover), &error);
+      const std::filesystem::path player_file = nav->player_bake_path();
+      if (mesh && !nav->player_mesh_from_bake()) {
+        if (!mesh->save(player_file, nav->player_mesh_key(), &error)) {
+          std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
+          ++failures;
+        } else {
+          ++baked;
+          std::printf("bake: %s: wrote %s (%d tiles, %d polygons)\n", name.c_str(), player_file.string().c_str(),
+                      mesh->tile_count(), mesh->polygon_count());
+        }
+      } else if (mesh) {
+        ++current;
+      }
+    }
     std::error_code ec;
     if (!nav->mesh()) {
       // Nothing walkable: an old bake would only be read as stale.

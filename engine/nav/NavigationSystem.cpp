@@ -114,10 +114,20 @@ NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* 
   const std::uint64_t key = nav_key(g, capsule);
   if (player_mesh_ && key == player_key_) return player_mesh_.get();
   std::string why;
-  player_mesh_ = NavMesh::build(g, capsule, &why);
+  player_from_bake_ = false;
+  if (std::filesystem::path bake = player_bake_path(); !bake.empty()) {
+    player_mesh_ = NavMesh::load(bake, key, capsule, &why);
+    player_from_bake_ = player_mesh_ != nullptr;
+  }
+  if (!player_mesh_) player_mesh_ = NavMesh::build(g, capsule, &why);
   player_key_ = player_mesh_ ? key : 0;
   if (!player_mesh_ && error) *error = why;
   return player_mesh_.get();
+}
+
+std::filesystem::path NavigationSystem::player_bake_path() const {
+  std::filesystem::path p = bake_path();
+  return p.empty() ? p : p.replace_extension(".player.nav");
 }
 
 void NavigationSystem::scene_loaded(Engine&) { rebuild(); }

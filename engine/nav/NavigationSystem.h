@@ -54,7 +54,12 @@ class NavigationSystem : public System {
   // scene's colliders as they are now: built when first asked for, and
   // kept while the geometry and the capsule stay the same. Null, with
   // `error` set, when nothing is walkable for that capsule.
+  // A scene read from a file keeps it baked beside the agents' one
+  // (scenes/NAME.player.nav), read when its key matches.
   NavMesh* player_mesh(const NavSettings& capsule, std::string* error = nullptr);
+  std::uint64_t player_mesh_key() const { return player_mesh_ ? player_key_ : 0; }
+  bool player_mesh_from_bake() const { return player_mesh_ && player_from_bake_; }
+  std::filesystem::path player_bake_path() const;
 
   void physics_phase(Engine& engine, float dt) override;
   void scene_loaded(Engine& engine) override;
@@ -80,6 +85,7 @@ class NavigationSystem : public System {
   std::vector<NavAgent*> agents_;
   std::unique_ptr<NavMesh> player_mesh_;
   std::uint64_t player_key_ = 0;
+  bool player_from_bake_ = false;
   unsigned int path_[k_max_path];
 };
 
