@@ -7,7 +7,18 @@
 #include "chapter/state/VariblesGlobalText.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectPlacement.h"
+
+namespace {
+// The pictures are placed in their canvas's reference units, while the
+// slide distances and speed are screen pixels: a pixel is 1 / scale units.
+float units_per_pixel(const engine::RectPlacement* r) {
+  const engine::Canvas* c = r ? r->canvas() : nullptr;
+  const float scale = c ? c->scale() : 1;
+  return scale > 0 ? 1 / scale : 1;
+}
+}  // namespace
 
 void StartUiMain::describe(engine::Describe<StartUiMain>& d) {
   d.NS_STATE(revealPanel)
@@ -82,15 +93,15 @@ void StartUiMain::on_first_frame() {
   const float down = static_cast<float>(device().screen_height / 2);
   if (granny_) {
     grannyTargetX = granny_->position.x;
-    granny_->position.x -= left;
+    granny_->position.x -= left * units_per_pixel(granny_.get());
   }
   if (grandpa_) {
     grandpaTargetX = grandpa_->position.x;
-    grandpa_->position.x -= left;
+    grandpa_->position.x -= left * units_per_pixel(grandpa_.get());
   }
   if (dog_) {
     dogTargetY = dog_->position.y;
-    dog_->position.y -= down;
+    dog_->position.y -= down * units_per_pixel(dog_.get());
   }
 }
 
@@ -100,13 +111,13 @@ void StartUiMain::on_frame() {
   const float dt = time().delta;
   bool in_place = true;
   if (grandpa_ && grandpa_->position.x < grandpaTargetX) {
-    grandpa_->position.x += slideSpeed * dt;
+    grandpa_->position.x += slideSpeed * dt * units_per_pixel(grandpa_.get());
     in_place = false;
   } else if (granny_ && granny_->position.x < grannyTargetX) {
-    granny_->position.x += slideSpeed * 0.5f * dt;
+    granny_->position.x += slideSpeed * 0.5f * dt * units_per_pixel(granny_.get());
     in_place = false;
   } else if (dog_ && dog_->position.y < dogTargetY) {
-    dog_->position.y += slideSpeed * 0.5f * dt;
+    dog_->position.y += slideSpeed * 0.5f * dt * units_per_pixel(dog_.get());
     in_place = false;
   }
 

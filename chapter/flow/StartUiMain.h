@@ -25,7 +25,7 @@ class StartUiMain : public engine::Behaviour {
   float grannyTargetX = 0;
   float grandpaTargetX = 0;
   float dogTargetY = 0;
-  float slideSpeed = 0;   // screen width / 6 per second
+  float slideSpeed = 0;   // screen width / 6, in screen pixels per second
   float revealDelay = 3;
   int revealDone = 0;
   bool startRequested = false;

@@ -49,6 +49,7 @@ void pregame::on_first_frame() {
 void pregame::on_frame() {
   if (!startRequested) return;
   VariblesGlobal::ShowADinter = true;
+  VariblesGlobal::LoadScene = "story";
   engine().load_scene("story");
 }
 

@@ -286,8 +286,10 @@ TEST_F(Flow, ModeScreenStartsInClassicAndTicksTheChoice) {
   V::ShowADinter = false;
   e.find("Modes")->get<pregame>()->StartGame();
   EXPECT_TRUE(V::ShowADinter);
+  EXPECT_EQ(V::LoadScene, "");
   frames(1);
   EXPECT_EQ(e.scene_name(), "story");
+  EXPECT_EQ(V::LoadScene, "story");
 }
 
 TEST_F(Flow, ChapterChoiceLoadsTheLastPressedChapterOnceAfterOneSecond) {
@@ -373,6 +375,40 @@ TEST_F(Flow, MenuSlidesThePicturesAndRevealsThePanelOnTheFirstVisitOnly) {
   EXPECT_NE(e.find("Canvas/PanelLoad"), nullptr);
   frames(1);
   EXPECT_EQ(e.scene_name(), "pre-game");
+}
+
+// On any window the pictures start a quarter of the screen's width to the
+// left of their places (the dog half its height below) and slide at a sixth
+// of its width per second, measured on the screen, whatever the canvas's
+// scale.
+TEST_F(Flow, MenuPicturesSlideByScreenPixelsAtEverySize) {
+  run.add_scene(k_main, "main.yaml");
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{1280, 720}, Size{2400, 1080}, Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    engine::Engine& e = run.new_run();
+    e.device().screen_width = size.w;
+    e.device().screen_height = size.h;
+    e.load_scene_now("main");
+    auto on_screen = [&](const char* n) { return e.find(n)->get<engine::RectPlacement>()->screen_rect(); };
+    const engine::UIRect grandpa0 = on_screen("ImageBG_grandpa"), granny0 = on_screen("ImageBG_granny"),
+                         dog0 = on_screen("GermanDog");
+    frames(1);
+    // The first frame places them and the grandfather's first step follows.
+    const float w = float(size.w), h = float(size.h);
+    const float step = w / 6 * k_dt;
+    EXPECT_NEAR(on_screen("ImageBG_grandpa").x, grandpa0.x - w / 4 + step, 0.05f);
+    EXPECT_NEAR(on_screen("ImageBG_granny").x, granny0.x - w / 4, 0.05f);
+    EXPECT_NEAR(on_screen("GermanDog").y, dog0.y - h / 2, 0.05f);
+    // A quarter of the width at a sixth of it per second: 1.5 s everywhere.
+    seconds(1.45f);
+    EXPECT_LT(on_screen("ImageBG_grandpa").x, grandpa0.x);
+    seconds(0.1f);
+    EXPECT_NEAR(on_screen("ImageBG_grandpa").x, grandpa0.x, step + 0.05f);
+    EXPECT_GT(on_screen("ImageBG_granny").x, granny0.x - w / 4);
+  }
 }
 
 TEST_F(Flow, MenuBackButtonQuits) {

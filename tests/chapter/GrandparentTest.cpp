@@ -84,9 +84,11 @@ objects:
 class Grandparents : public ::testing::Test {
  protected:
   // Loads a level with the grandfather at the origin facing +z (or the
-  // grandmother there, or both) and the player at `player`.
-  engine::Engine& start(int mode, Vec3 player, bool pa = true, bool ma = false, const std::string& scene = "fixture") {
-    std::string enemies;
+  // grandmother there, or both) and the player at `player`; `extra` adds
+  // objects (YAML list items).
+  engine::Engine& start(int mode, Vec3 player, bool pa = true, bool ma = false, const std::string& scene = "fixture",
+                        const std::string& extra = "") {
+    std::string enemies = extra;
     if (pa) enemies += enemy("GrandPA", "HumanPa", "CameraGrandPA", {0, 0, 0});
     if (ma) enemies += enemy("GrandMA", "HumanMa", "CameraGrandMA", {0, 0, pa ? 0.5f : 0.0f});
     // A fresh content set for each level: scene names are taken once.
@@ -199,6 +201,20 @@ TEST_F(Grandparents, WallBlocksSightAndHiddenPlayerIsNotSeenEvenAtOneUnit) {
   seconds(0.2f);
   EXPECT_EQ(V::PaSee, 0);
   (void)e;
+}
+
+// The sight ray passes through trigger volumes on any layer (hint zones,
+// camera zones, finish lines) and stops only at solid things.
+TEST_F(Grandparents, SightPassesThroughTriggerVolumesAndStopsAtSolidOnes) {
+  const char* zone = "  - {name: HintZone, position: [0, 1, 5], components: [{collider: {box: [4, 3, 1], trigger: true}}]}\n";
+  const char* crate = "  - {name: Crate, position: [0, 1, 5], components: [{collider: {box: [4, 3, 1]}}]}\n";
+  engine::Engine& e = start(1, around(10, 0), true, false, "fixture", zone);
+  frames(2);
+  EXPECT_EQ(e.find("HintZone")->layer(), 0);
+  EXPECT_EQ(V::PaSee, 1);
+  start(1, around(10, 0), true, false, "fixture", crate);
+  frames(2);
+  EXPECT_EQ(V::PaSee, 0);
 }
 
 TEST_F(Grandparents, ClassicCatchKnocksTheCameraAndRespawnsAfterFiveSeconds) {
