@@ -1,13 +1,13 @@
 #pragma once
 // The character mover: an upright capsule that moves by a displacement,
 // colliding with solid colliders and sliding along them (slopes up to
-// slope_limit are climbed by sliding; steeper ones are walls) and reporting
-// whether it stands on ground. Walking into a ledge no higher than
-// step_height lifts it onto the ledge, as long as it stands on ground, is
-// not rising and there is room above; it never steps onto a surface steeper
-// than slope_limit. It is a movement shape, not a collider of its own:
-// give the object a collider for trigger volumes and rays. Colliders on the
-// object and its children are ignored.
+// slope_limit are walked up and stood on without sliding down; steeper ones
+// are walls) and reporting whether it stands on ground. Walking into a
+// ledge no higher than step_height lifts it onto the ledge, as long as it
+// stands on ground, is not rising and there is room above; it never steps
+// onto a surface steeper than slope_limit. It is a movement shape, not a
+// collider of its own: give the object a collider for trigger volumes and
+// rays. Colliders on the object and its children are ignored.
 //
 // With its collider switched off the mover moves through everything, and
 // the object can be placed anywhere (a teleport is never undone).
