@@ -40,6 +40,21 @@ struct SweepResult : btCollisionWorld::ClosestConvexResultCallback {
   }
 };
 
+struct RayResult : btCollisionWorld::ClosestRayResultCallback {
+  const SceneObject* self = nullptr;
+  RayResult(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return blocks(PhysicsWorld::collider_of(static_cast<btCollisionObject*>(proxy->m_clientObject)), *self);
+  }
+};
+
+// How far past an edge the mover looks for the face it stands on: beyond
+// the rounding of a box's edges (their collision margin, at most 4 cm).
+constexpr float k_edge_reach = 0.05f;
+// A steep surface counts as a wall to step over unless it faces down (an
+// overhang or a ceiling's edge, which no step gets past).
+constexpr float k_wall_min_y = -0.01f;
+
 struct Deepest : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* me = nullptr;
   float depth = 0;
@@ -66,6 +81,7 @@ void CharacterMover::describe(Describe<CharacterMover>& d) {
       .NS_FIELD(center)
       .NS_FIELD(slope_limit)
       .NS_FIELD(skin)
+      .NS_FIELD(step_height)
       .field("collider", &CharacterMover::collider_enabled)
       .state("grounded", &CharacterMover::grounded_);
 }
@@ -83,7 +99,9 @@ void CharacterMover::ensure_shape() {
   built_height_ = h;
 }
 
-bool CharacterMover::sweep(Vec3 from, Vec3 to, float& fraction, Vec3& normal) {
+float CharacterMover::walkable_cos() const { return std::cos(clamp(slope_limit, 0, 89.9f) * k_deg_to_rad); }
+
+bool CharacterMover::sweep(Vec3 from, Vec3 to, float& fraction, Vec3& normal, Vec3* point) {
   auto* w = engine().system<PhysicsWorld>();
   if (!w || (to - from).length_squared() < 1e-12f) return false;
   btTransform a(btQuaternion::getIdentity(), bt(from)), b(btQuaternion::getIdentity(), bt(to));
@@ -93,6 +111,19 @@ bool CharacterMover::sweep(Vec3 from, Vec3 to, float& fraction, Vec3& normal) {
   if (!cb.hasHit()) return false;
   fraction = float(cb.m_closestHitFraction);
   normal = ev(cb.m_hitNormalWorld).normalized();
+  if (point) *point = ev(cb.m_hitPointWorld);
+  return true;
+}
+
+bool CharacterMover::ray(Vec3 from, Vec3 to, Vec3* point, Vec3* normal) {
+  auto* w = engine().system<PhysicsWorld>();
+  if (!w || (to - from).length_squared() < 1e-12f) return false;
+  RayResult cb(bt(from), bt(to));
+  cb.self = &object();
+  w->bullet().rayTest(bt(from), bt(to), cb);
+  if (!cb.hasHit()) return false;
+  if (point) *point = ev(cb.m_hitPointWorld);
+  if (normal) *normal = ev(cb.m_hitNormalWorld).normalized();
   return true;
 }
 
@@ -120,8 +151,8 @@ void CharacterMover::recover_from_penetration(Vec3& pos) {
   }
 }
 
-Vec3 CharacterMover::slide(Vec3 pos, Vec3 delta) {
-  const float cos_slope = std::cos(clamp(slope_limit, 0, 89.9f) * k_deg_to_rad);
+Vec3 CharacterMover::slide(Vec3 pos, Vec3 delta, Touched& touched) {
+  const float cos_slope = walkable_cos();
   for (int it = 0; it < 6; ++it) {
     float len = delta.length();
     if (len < 1e-6f) break;
@@ -134,8 +165,14 @@ Vec3 CharacterMover::slide(Vec3 pos, Vec3 delta) {
     Vec3 dir = delta / len;
     float travel = std::max(0.0f, f * len - skin);
     pos += dir * travel;
-    if (n.y > cos_slope) grounded_ = true;
+    if (n.y > cos_slope)
+      touched.ground = true;
+    else if (n.y > k_wall_min_y)
+      touched.wall = true;
     Vec3 rest = dir * (len - travel);
+    // Ground bears what is left of a downward move: a mover pressed onto a
+    // walkable slope stays put instead of sliding down it.
+    if (n.y > cos_slope && rest.y < 0) rest.y = 0;
     // Too steep to walk up: it acts as an upright wall for the sideways part.
     Vec3 wall = n;
     if (n.y <= cos_slope && n.y > 0) wall = Vec3{n.x, 0, n.z}.normalized();
@@ -144,6 +181,53 @@ Vec3 CharacterMover::slide(Vec3 pos, Vec3 delta) {
     delta = rest;
   }
   return pos;
+}
+
+bool CharacterMover::support_below(Vec3 pos, float depth, Support& out) {
+  float f;
+  Vec3 n, p;
+  if (!sweep(pos, pos - Vec3{0, depth, 0}, f, n, &p)) return false;
+  const float cos_slope = walkable_cos();
+  out.drop = std::max(0.0f, f * depth - skin);
+  out.height = p.y;
+  out.walkable = n.y > cos_slope;
+  // Resting on an edge, the contact lies off to the side of the capsule's
+  // axis and its normal leans over; what the capsule stands on is the face
+  // beyond the edge. A ray dropped just past the contact finds it; the ray
+  // starts over the face, reached from the lower sphere's centre (inside
+  // the capsule, so in open space) without crossing anything.
+  Vec3 sphere = pos - Vec3{0, out.drop + built_height_ * 0.5f - built_radius_, 0};
+  Vec3 side{p.x - sphere.x, 0, p.z - sphere.z};
+  float off = side.length();
+  if (off < 1e-3f) return true;
+  Vec3 over = Vec3{p.x, sphere.y, p.z} + side * (k_edge_reach / off);
+  Vec3 q, fn;
+  if (!ray(sphere, over) && ray(over, {over.x, p.y - k_edge_reach, over.z}, &q, &fn) && q.y >= p.y - 1e-3f) {
+    out.height = std::max(out.height, q.y);
+    out.walkable = out.walkable || fn.y > cos_slope;
+  }
+  return true;
+}
+
+bool CharacterMover::step(Vec3 start, Vec3 flat, Vec3& end) {
+  // Only from ground: what the mover stands on sets the height a step rises from.
+  Support from;
+  if (!support_below(start, skin * 3, from)) return false;
+  float up = step_height, f;
+  Vec3 n;
+  if (sweep(start, start + Vec3{0, up, 0}, f, n)) up = std::max(0.0f, f * up - skin);
+  Touched ignored;
+  Vec3 across = slide(start + Vec3{0, up, 0}, flat, ignored);
+  Support land;
+  if (!support_below(across, step_height + skin, land) || !land.walkable) return false;
+  if (land.height - from.height > step_height + 1e-4f) return false;
+  Vec3 landed = across - Vec3{0, land.drop, 0};
+  // Taken only where it gets further than sliding did, so a wall that is
+  // just as much in the way up there leaves the slide as it was.
+  Vec3 ahead = flat.normalized();
+  if (dot(landed - start, ahead) <= dot(end - start, ahead) + 1e-4f) return false;
+  end = landed;
+  return true;
 }
 
 void CharacterMover::move(Vec3 displacement) {
@@ -160,14 +244,23 @@ void CharacterMover::move(Vec3 displacement) {
   Vec3 start = o.position() + offset;
   Vec3 pos = start;
   recover_from_penetration(pos);
-  grounded_ = false;
-  pos = slide(pos, displacement);
+  const bool was_grounded = grounded_;
+  Touched touched;
+  Vec3 slid = slide(pos, displacement, touched);
+  grounded_ = touched.ground;
+  // Walking into something too steep to walk up: try stepping over it.
+  // Not while rising (a jump) nor in the air. A downward part does not
+  // stop a step: a controller presses a walking mover into the ground.
+  Vec3 flat{displacement.x, 0, displacement.z};
+  if (touched.wall && (was_grounded || touched.ground) && displacement.y <= 0 && step_height > 0 &&
+      flat.length_squared() > 1e-12f && step(pos, flat, slid))
+    grounded_ = true;
+  pos = slid;
   if (!grounded_ && displacement.y <= 0) {
     // Standing within the skin of the ground counts as standing on it.
     float f;
     Vec3 n;
-    if (sweep(pos, pos - Vec3{0, skin * 2, 0}, f, n) && n.y > std::cos(clamp(slope_limit, 0, 89.9f) * k_deg_to_rad))
-      grounded_ = true;
+    if (sweep(pos, pos - Vec3{0, skin * 2, 0}, f, n) && n.y > walkable_cos()) grounded_ = true;
   }
   Vec3 moved = pos - start;
   velocity_ = dt > 0 ? moved / dt : Vec3{};

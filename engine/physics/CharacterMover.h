@@ -1,15 +1,18 @@
 #pragma once
 // The character mover: an upright capsule that moves by a displacement,
 // colliding with solid colliders and sliding along them (slopes up to
-// slope_limit are climbed by sliding; steeper ones are walls; there is no
-// automatic step over ledges) and reporting whether it stands on ground. It is a movement shape,
-// not a collider of its own: give the object a collider for trigger
-// volumes and rays. Colliders on the object and its children are ignored.
+// slope_limit are walked up and stood on without sliding down; steeper ones
+// are walls) and reporting whether it stands on ground. Walking into a
+// ledge no higher than step_height lifts it onto the ledge, as long as it
+// stands on ground, is not rising and there is room above; it never steps
+// onto a surface steeper than slope_limit. It is a movement shape, not a
+// collider of its own: give the object a collider for trigger volumes and
+// rays. Colliders on the object and its children are ignored.
 //
 // With its collider switched off the mover moves through everything, and
 // the object can be placed anywhere (a teleport is never undone).
 //
-// Scene form:  - mover: {height: 2, radius: 0.5, center: [0, 1, 0], slope_limit: 45}
+// Scene form:  - mover: {height: 2, radius: 0.5, center: [0, 1, 0], slope_limit: 45, step_height: 0.3}
 #include <memory>
 #include <vector>
 
@@ -35,7 +38,7 @@ class CharacterMover : public Component {
   Vec3 center{};           // capsule centre, object space
   float slope_limit = 45;  // degrees: steeper surfaces are walls
   float skin = 0.02f;      // gap kept between the capsule and what it touches
-  float step_height = 0.3f;  // highest ledge climbed without a jump
+  float step_height = 0.3f;  // highest ledge walked onto without a jump; 0 never steps
   bool collider_enabled = true;
 
   // Moves by `displacement` (world units) with collide-and-slide.
@@ -47,9 +50,27 @@ class CharacterMover : public Component {
   Vec3 world_center() const;
 
  private:
-  bool sweep(Vec3 from, Vec3 to, float& fraction, Vec3& normal);
+  // What a slide touched on its way.
+  struct Touched {
+    bool ground = false;  // a surface no steeper than slope_limit
+    bool wall = false;    // a steeper one that does not face downwards
+  };
+  // The surface under a capsule centre, found by sweeping straight down.
+  struct Support {
+    float drop = 0;       // how far the capsule moves down to rest on it
+    float height = 0;     // height of the surface it rests on
+    bool walkable = false;
+  };
+
+  bool sweep(Vec3 from, Vec3 to, float& fraction, Vec3& normal, Vec3* point = nullptr);
+  bool ray(Vec3 from, Vec3 to, Vec3* point = nullptr, Vec3* normal = nullptr);
   void recover_from_penetration(Vec3& pos);
-  Vec3 slide(Vec3 pos, Vec3 delta);
+  Vec3 slide(Vec3 pos, Vec3 delta, Touched& touched);
+  bool support_below(Vec3 pos, float depth, Support& out);
+  // From `start`, steps over what stopped a slide by `flat`, which ended at
+  // `end`; true (and `end` moved) when the step gets further.
+  bool step(Vec3 start, Vec3 flat, Vec3& end);
+  float walkable_cos() const;
   void ensure_shape();
 
   std::unique_ptr<btCapsuleShape> shape_;

@@ -43,7 +43,7 @@ objects:
     position: [0, 0.9, -12]
     components:
       - {collider: {capsule: [0.4, 1.8]}}
-      - {mover: {height: 1.8, radius: 0.4}}
+      - {mover: {height: 1.8, radius: 0.4, step_height: 0.3}}
       - {behaviour: StickController}
 )";
 
