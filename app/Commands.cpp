@@ -22,6 +22,21 @@
 
 namespace app {
 
+bool scenes_to_visit(const Project& project, const std::string& scene, const char* command,
+                     std::vector<std::string>& names) {
+  names.clear();
+  if (scene.empty()) {
+    names = project.content().scene_names();
+    return true;
+  }
+  if (!project.content().scene(scene)) {
+    std::fprintf(stderr, "%s: no scene named \"%s\"\n", command, scene.c_str());
+    return false;
+  }
+  names.push_back(scene);
+  return true;
+}
+
 bool report_content_errors(const Project& project) {
   auto& errs = project.content().errors();
   for (auto& e : errs) std::cerr << e.what() << "\n";
@@ -115,15 +130,7 @@ int command_bake(Project& project, const BakeArgs& args) {
   project.content().use_scene_cache(false);
   report_content_errors(project);
   std::vector<std::string> names;
-  if (!args.scene.empty()) {
-    if (!project.content().scene(args.scene)) {
-      std::fprintf(stderr, "bake: no scene named \"%s\"\n", args.scene.c_str());
-      return 2;
-    }
-    names.push_back(args.scene);
-  } else {
-    names = project.content().scene_names();
-  }
+  if (!scenes_to_visit(project, args.scene, "bake", names)) return 2;
   // Loading a scene runs its behaviours: give them a data folder of their
   // own, so that baking never touches the player's settings and saves, and
   // a device without network.

@@ -98,6 +98,11 @@ struct BakeArgs {
 // only when a bake could not be written.
 int command_bake(Project& project, const BakeArgs& args);
 
+// The scenes a command works on: `scene` alone when one is named, else
+// every scene. False (with a line on standard error) when no scene has that name.
+bool scenes_to_visit(const Project& project, const std::string& scene, const char* command,
+                     std::vector<std::string>& names);
+
 // Reports content errors on standard error; true when there were any.
 bool report_content_errors(const Project& project);
 

@@ -51,15 +51,7 @@ bool counts_against(const engine::ReachTarget& t) { return !t.reachable && t.unr
 
 int command_reach(Project& project, const ReachArgs& args) {
   std::vector<std::string> names;
-  if (!args.scene.empty()) {
-    if (!project.content().scene(args.scene)) {
-      std::fprintf(stderr, "reach: no scene named \"%s\"\n", args.scene.c_str());
-      return 2;
-    }
-    names.push_back(args.scene);
-  } else {
-    names = project.content().scene_names();
-  }
+  if (!scenes_to_visit(project, args.scene, "reach", names)) return 2;
   if (report_content_errors(project)) return 2;
   int failing = 0;
   bool ran = each_report(project, names, [&](const engine::ReachReport& r) {
