@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,44 @@ void collect_classes(const engine::ObjectDesc& o, std::set<std::string>& out) {
   for (const engine::ObjectDesc& child : o.children) collect_classes(child, out);
 }
 
+// The classes each scene of the content places, by scene name.
+std::map<std::string, std::set<std::string>> classes_by_scene(StoryRun& run) {
+  run.content.parse_all();
+  std::map<std::string, std::set<std::string>> out;
+  for (const std::string& name : run.content.scene_names())
+    if (const engine::SceneDesc* s = run.content.scene(name))
+      for (const engine::ObjectDesc& o : s->objects) collect_classes(o, out[name]);
+  return out;
+}
+
+std::string read_doc(const char* name) {
+  std::ifstream in(std::filesystem::path(NIGHTSHIFT_CONTENT_DIR).parent_path() / "docs" / name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The names in backticks in `text` from `from` up to the next `to`.
+std::set<std::string> quoted_names(const std::string& text, const std::string& from, const std::string& to) {
+  std::set<std::string> out;
+  const std::size_t a = text.find(from);
+  if (a == std::string::npos) return out;
+  const std::size_t b = text.find(to, a + from.size());
+  const std::string part = text.substr(a, b == std::string::npos ? std::string::npos : b - a);
+  const std::regex name("`([A-Za-z0-9_]+)`");
+  for (auto it = std::sregex_iterator(part.begin(), part.end(), name); it != std::sregex_iterator(); ++it)
+    out.insert((*it)[1]);
+  return out;
+}
+
+std::set<std::string> scenes_placing(const std::map<std::string, std::set<std::string>>& by_scene,
+                                     const std::string& cls) {
+  std::set<std::string> out;
+  for (const auto& [scene, classes] : by_scene)
+    if (classes.count(cls)) out.insert(scene);
+  return out;
+}
+
 }  // namespace
 
 TEST(StoryScenes, EveryBehaviourOfTheStoryGameStandsInAScene) {
@@ -51,11 +94,8 @@ TEST(StoryScenes, EveryBehaviourOfTheStoryGameStandsInAScene) {
   story::register_story(engine_only);
 
   StoryRun run;
-  run.content.parse_all();
   std::set<std::string> placed;
-  for (const std::string& name : run.content.scene_names())
-    if (const engine::SceneDesc* s = run.content.scene(name))
-      for (const engine::ObjectDesc& o : s->objects) collect_classes(o, placed);
+  for (const auto& [scene, classes] : classes_by_scene(run)) placed.insert(classes.begin(), classes.end());
 
   for (const auto& c : engine_only.classes()) {
     if (before.count(c->name) || !c->is_behaviour) continue;
@@ -211,4 +251,30 @@ TEST(StoryScenes, EveryLockedWayIsClosedAroundItsDoor) {
               << ", height " << y;
     }
   }
+}
+
+// What the docs say stands where is what the scenes hold: the behaviours'
+// places in docs/story.md, the levels with timed ads in docs/ads.md, the
+// levels with the settings copy in docs/settings.md.
+TEST(StoryScenes, TheDocsSayWhereThingsStand) {
+  StoryRun run;
+  const auto by_scene = classes_by_scene(run);
+
+  const std::string story = read_doc("story.md");
+  const std::size_t table = story.find("## Where each behaviour stands");
+  EXPECT_NE(table, std::string::npos) << "docs/story.md says where each behaviour stands";
+  const std::regex row(R"(\n\| `([A-Za-z0-9_]+)` \| `([A-Za-z0-9_ ]+)` \|)");
+  const std::string rest = table == std::string::npos ? "" : story.substr(table, story.find("\n## ", table + 3) - table);
+  int rows = 0;
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), row); it != std::sregex_iterator(); ++it, ++rows) {
+    const std::string cls = (*it)[1], scene = (*it)[2];
+    EXPECT_TRUE(by_scene.count(scene) && by_scene.at(scene).count(cls)) << "docs/story.md: " << cls << " in " << scene;
+  }
+  EXPECT_GE(rows, 8);
+
+  EXPECT_EQ(quoted_names(read_doc("ads.md"), "Placed today", "A level"), scenes_placing(by_scene, "AdManager"))
+      << "docs/ads.md: the levels with timed ads";
+  EXPECT_EQ(quoted_names(read_doc("settings.md"), "Placed in every level", "("),
+            scenes_placing(by_scene, "FirstPersonController"))
+      << "docs/settings.md: the levels with the settings copy";
 }
