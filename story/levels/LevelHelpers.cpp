@@ -7,7 +7,9 @@
 
 namespace story {
 
-void release_look(engine::Behaviour& by) { FirstPersonController::CamSpeedM = SettingsManager::stored_look_speed(by.engine()); }
+void release_look(engine::Behaviour& by) {
+  FirstPersonController::CamSpeedM = SettingsManager::stored_look_speed(by.engine());
+}
 
 void show_line(engine::Behaviour& owner, engine::Text* label, const std::string& text, engine::SceneObject* subtitle,
                engine::SceneObject* speaker, engine::SceneObject* other) {
