@@ -20,7 +20,9 @@ void AdDataRotator::on_create() {
     if (s.field->empty()) *s.field = config.get_or(s.key, "");
 }
 
-void AdDataRotator::on_first_frame() { lastIndex = 0; }
+void AdDataRotator::on_first_frame() {
+  if (!handedOut) lastIndex = 0;
+}
 
 int AdDataRotator::randomIndex(int start, int end) { return random().range(start, end); }
 
@@ -38,6 +40,7 @@ std::string AdDataRotator::getMiddleInterData() {
     } while (index == lastIndex);
   }
   lastIndex = index;
+  handedOut = true;
   log().info("current Ad Placement Index" + std::to_string(lastIndex));
   return interRotatedData[static_cast<std::size_t>(lastIndex)];
 }

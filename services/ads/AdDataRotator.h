@@ -5,6 +5,10 @@
 // start, a level win and a level loss. A scene sets them, or leaves them
 // empty to take the settings ads.mid_play_units, ads.level_start_unit,
 // ads.level_win_unit and ads.level_loss_unit (read when it is created).
+// The rotation starts from the first entry on the rotator's first frame
+// unless a scheduler has already taken a placement from it (a scheduler
+// placed before it on the object has its first frame first): that pick
+// counts, so the next one is another entry, whatever the order.
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@ class AdDataRotator : public engine::Behaviour {
   std::string levelWinInter;
   std::string levelLooseInter;
   int lastIndex = 0;  // the mid-play placement handed out last
+  bool handedOut = false;  // a mid-play placement has been handed out
 
   void on_create() override;
   void on_first_frame() override;
@@ -37,6 +42,7 @@ class AdDataRotator : public engine::Behaviour {
         .NS_FIELD(levelStartInter)
         .NS_FIELD(levelWinInter)
         .NS_FIELD(levelLooseInter)
-        .NS_STATE(lastIndex);
+        .NS_STATE(lastIndex)
+        .NS_STATE(handedOut);
   }
 };

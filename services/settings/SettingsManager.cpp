@@ -8,24 +8,38 @@
 #include "engine/render/QualitySettings.h"
 #include "platform/prefs/PrefsStore.h"
 #include "services/platform/PlatformHub.h"
+#include "services/settings/DecimalSeparator.h"
 #include "story/player/FirstPersonController.h"
 
 namespace {
 
 engine::AntiAliasing aa_mode(bool on) { return on ? engine::AntiAliasing::Temporal : engine::AntiAliasing::None; }
 
-}  // namespace
-
-platform::PrefsStore* SettingsManager::prefs() const {
-  auto* hub = engine().system<services::PlatformHub>();
+platform::PrefsStore* prefs_of(engine::Engine& e) {
+  auto* hub = e.system<services::PlatformHub>();
   return hub ? &hub->prefs() : nullptr;
 }
 
-std::string SettingsManager::percent_text(float value) {
+float stored_percent_in(platform::PrefsStore* store, const char* key) {
+  if (!store) return SettingsManager::absent_percent;
+  if (auto f = store->get_float(key)) return *f;
+  if (auto i = store->get_int(key)) return static_cast<float>(*i);
+  return SettingsManager::absent_percent;
+}
+
+}  // namespace
+
+std::string SettingsManager::percent_text(float value, std::string_view separator) {
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+  std::string text(buf, end);
+  if (std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  return text;
+}
+
+float SettingsManager::stored_look_speed(engine::Engine& e) {
+  return stored_percent_in(prefs_of(e), MouseSensitivityKey) / 100.0f;
 }
 
 template <class F>
@@ -42,13 +56,9 @@ void SettingsManager::each_layer(F&& f) {
   if (PPV3 && PPL3) f(*PPL3);
 }
 
-float SettingsManager::stored_percent(const char* key) const {
-  platform::PrefsStore* store = prefs();
-  if (!store) return absent_percent;
-  if (auto f = store->get_float(key)) return *f;
-  if (auto i = store->get_int(key)) return static_cast<float>(*i);
-  return absent_percent;
-}
+platform::PrefsStore* SettingsManager::prefs() const { return prefs_of(engine()); }
+
+float SettingsManager::stored_percent(const char* key) const { return stored_percent_in(prefs(), key); }
 
 bool SettingsManager::stored_flag(const char* key) const {
   platform::PrefsStore* store = prefs();
@@ -66,7 +76,7 @@ void SettingsManager::store_flag(const char* key, bool on) {
 }
 
 void SettingsManager::set_percent_label(engine::Ref<engine::Text>& label, float value) {
-  if (label) label->set_text(percent_text(value) + "%");
+  if (label) label->set_text(percent_text(value, services::decimal_separator(device().language)) + "%");
 }
 
 void SettingsManager::on_first_frame() {

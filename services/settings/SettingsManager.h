@@ -18,6 +18,7 @@
 // (anti-aliasing). Set-up 1 is required; set-ups 2 and 3 count only with both
 // their volume and layer set.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -76,8 +77,13 @@ class SettingsManager : public engine::Behaviour {
   // Leaves the application.
   void BackToMenu();
 
-  // "50" for 50, "37.5" for 37.5: the labels' number, followed there by "%".
-  static std::string percent_text(float value);
+  // "50" for 50, "37.5" for 37.5 ("37,5" with the separator ","): the
+  // labels' number, followed there by "%".
+  static std::string percent_text(float value, std::string_view separator = ".");
+  // The look speed that the stored sensitivity gives (its percentage / 100),
+  // or 1 when nothing is stored or the run has no settings store: what the
+  // scripted moments that release a frozen look give back.
+  static float stored_look_speed(engine::Engine& e);
   // "True" or "False".
   static const char* flag_word(bool on) { return on ? "True" : "False"; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "story/levels/LevelHelpers.h"
 #include "story/levels/SceneSwitches.h"
 #include "story/player/FirstPersonController.h"
 
@@ -41,5 +42,5 @@ void JumpscareManager::JumpScare() {
 void JumpscareManager::RestartGame() {
   engine().load_scene("Warehouse");
   FirstPersonController::SpeedM = 1;
-  FirstPersonController::CamSpeedM = 1;
+  story::release_look(*this);
 }

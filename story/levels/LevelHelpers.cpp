@@ -2,9 +2,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "services/settings/SettingsManager.h"
 #include "story/player/FirstPersonController.h"
 
 namespace story {
+
+void release_look(engine::Behaviour& by) {
+  FirstPersonController::CamSpeedM = SettingsManager::stored_look_speed(by.engine());
+}
 
 void show_line(engine::Behaviour& owner, engine::Text* label, const std::string& text, engine::SceneObject* subtitle,
                engine::SceneObject* speaker, engine::SceneObject* other) {

@@ -29,6 +29,12 @@ inline void play(engine::AudioSource* source) {
   if (source) source->play();
 }
 
+// Gives the player back the look that a scripted moment froze: the look
+// speed the player chose in the settings (the stored sensitivity / 100, or 1
+// with nothing stored), so that a chosen speed stays in force after the
+// order list and the restarts.
+void release_look(engine::Behaviour& by);
+
 // Shows one line of a conversation: `label` gets the text, the subtitle box
 // and the speaker's line object show and the other speaker's hides (either
 // may be null when the box has one line only), "IsSpaming?" is logged, and

@@ -1,6 +1,7 @@
 #pragma once
-// Room visibility of the first warehouse: the stairs, the corridor and the
-// warehouse hall are areas (scene objects). An area behind a closed door is
+// Room visibility of a warehouse of two doors off one corridor: the stairs,
+// the corridor and the warehouse are areas (scene objects; in the game the
+// vault's back room, the corridor and the computer room of "Warehouse3"). An area behind a closed door is
 // switched off while the player stands in the neighbouring one, and on
 // again when the player steps up to that door while it is open. The stairs
 // pair hides at once; the warehouse pair a quarter second later.

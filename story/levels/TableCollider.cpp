@@ -122,7 +122,7 @@ bool TableCollider::show_step(int k) {
         IsDone = true;
         return true;
       case 3:
-        FirstPersonController::CamSpeedM = 1;
+        story::release_look(*this);
         set_active(ListUI, false);
         show_line(Speaker::Player, Text02);
         return true;

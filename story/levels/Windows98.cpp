@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "story/levels/LevelHelpers.h"
 #include "story/levels/SmartDoor.h"
+#include "story/levels/Trigger.h"
 #include "story/levels/computerRoomSystem.h"
 #include "story/player/FirstPersonController.h"
 
@@ -16,6 +17,7 @@ void Windows98::describe(engine::Describe<Windows98>& d) {
       .NS_FIELD(ErrorSound)
       .NS_FIELD(ClickSound)
       .NS_FIELD(videoShown)
+      .NS_STATE(waitingForLeave)
       .NS_OP(Error)
       .NS_OP(Skip)
       .NS_OP(DabbRoll)
@@ -34,6 +36,18 @@ void Windows98::on_first_frame() {
   }
 }
 
+void Windows98::on_frame() {
+  if (!waitingForLeave || !_computerRoomSystem) return;
+  const Trigger* desk = _computerRoomSystem->_Trigger.get();
+  if (desk && desk->IsInside) return;
+  // Away from the desk: the screen closes with its desktop back, and the
+  // next use at the desk opens it again.
+  waitingForLeave = false;
+  story::hide(_computerRoomSystem->PC_UI);
+  story::show(windowsUI);
+  _computerRoomSystem->isDone = false;
+}
+
 void Windows98::Error() { story::show(ErrorUI); }
 
 void Windows98::Skip() {
@@ -50,6 +64,7 @@ void Windows98::DabbRoll() {
   if (_SmartDoor) _SmartDoor->DoorIsLocked = true;
   invoke("UnlockDoor", 30.0f);
   videoShown = true;
+  waitingForLeave = true;
 }
 
 void Windows98::UnlockDoor() {

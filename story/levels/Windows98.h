@@ -2,6 +2,12 @@
 // The computer's desktop. Its buttons call Error (an error box), Skip (the
 // box goes, and comes back 10 s later) and DabbRoll: the computer plays a
 // video, walking is released, and the computer room's door locks for 30 s.
+//
+// The video hides the desktop, and with it the only copy of the gate's
+// code. So that a player who plays the video first can still read it, the
+// computer can be used again once he has stepped away from the desk after
+// the video: its screen closes (the desktop ready behind it) and the desk's
+// use opens it again. The video plays on and every timing stays as it is.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
@@ -19,8 +25,10 @@ class Windows98 : public engine::Behaviour {
   engine::Ref<engine::SceneObject> ErrorUI;          // the error box
   engine::Ref<engine::AudioSource> ErrorSound, ClickSound;
   bool videoShown = false;
+  bool waitingForLeave = false;  // the video hid the desktop; re-armed once the player leaves the desk
 
   void on_first_frame() override;
+  void on_frame() override;
 
   void Error();
   void Skip();

@@ -6,6 +6,7 @@
 #include "engine/nav/NavAgent.h"
 #include "services/ads/AdController.h"
 #include "story/levels/HelpPlayerToSprint.h"
+#include "story/levels/LevelHelpers.h"
 #include "story/levels/SceneSwitches.h"
 #include "story/player/FirstPersonController.h"
 
@@ -59,9 +60,10 @@ void enemy::Jumpscare() {
 
 void enemy::reload_chase() {
   engine().load_scene("Warehouse4");
-  // Class-wide multipliers outlive the load: give the new level a free player.
+  // Class-wide multipliers outlive the load: give the new level a free
+  // player, looking at the speed the player chose.
   FirstPersonController::SpeedM = 1;
-  FirstPersonController::CamSpeedM = 1;
+  story::release_look(*this);
 }
 
 void enemy::ResestartGame() {

@@ -10,6 +10,8 @@
 // SpeedM = 0 stops walking input, footsteps and head bob and hides the
 // joystick (look, jump, crouch, gravity and interaction go on); CamSpeedM = 0
 // stops the look. A new player sets SpeedM to 1 and leaves CamSpeedM alone.
+// The moments that release a frozen look give back the look speed the
+// player chose in the settings (story::release_look), not a plain 1.
 //
 // The object carries a character mover and the camera (on the object itself
 // or on the camera holder under it).

@@ -170,6 +170,39 @@ TEST(AdDataRotator, PicksNeverRepeatAndFewerThanTwoPlacementsDoNotHang) {
   }
 }
 
+// The scheduler takes its first placement on its first frame, which may come
+// before or after the rotator's: with two placements every pick must be the
+// other one, whatever the order of the two on their object.
+TEST(AdDataRotator, NoPlacementTwiceInARowWhateverTheOrderOfTheComponents) {
+  const std::string manager = R"(
+      - behaviour: AdManager
+        fields: {useTimedAds: false, adsClamp: [60, 90]})";
+  const std::string rotator = R"(
+      - behaviour: AdDataRotator
+        fields: {interRotatedData: ["00000000000000a1", "00000000000000a2"]})";
+  struct Case {
+    const char* name;
+    std::string components;
+  };
+  const Case cases[] = {{"SchedulerFirst", manager + rotator}, {"RotatorFirst", rotator + manager}};
+  for (const Case& c : cases) {
+    AdRun r;
+    const std::string scene = std::string("RotationOrder") + c.name;
+    ASSERT_TRUE(r.content->add_scene_text("scene: " + scene +
+                                              "\nobjects:\n  - name: Ads\n    components: [{behaviour: AdController}]\n"
+                                              "  - name: Scheduler\n    components:" + c.components + "\n",
+                                          scene + ".yaml"))
+        << r.content->errors().back().what();
+    r.start(always_filled(), scene, 0.5f);
+    r.step();  // both first frames, and the scheduler's first pick
+    AdManager& m = *r.run->find("Scheduler")->get<AdManager>();
+    std::vector<std::string> picks{r.ad()->_adUnitId};
+    for (int i = 0; i < 5; ++i) picks.push_back(m.getMiddleInterData());
+    EXPECT_EQ(picks.front(), "00000000000000a2") << c.name << ": the first pick is never the first entry";
+    for (std::size_t i = 1; i < picks.size(); ++i) EXPECT_NE(picks[i], picks[i - 1]) << c.name << ", pick " << i;
+  }
+}
+
 TEST(AdController, NonPersonalisedRequestsOnlyAfterARefusal) {
   AdRun r;
   r.start(always_filled(), "AdFrontFixture", 0.5f);

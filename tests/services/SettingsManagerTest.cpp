@@ -185,3 +185,81 @@ steps:
   EXPECT_EQ(r.exit_code, 0) << r.message;
   EXPECT_NE(s.engine().system<engine::QualitySettings>()->level(), 1);
 }
+
+// The labels write the number with the device's decimal separator.
+TEST(SettingsManager, LabelsUseTheDevicesDecimalSeparator) {
+  struct Case {
+    const char* language;
+    const char* shown;
+  };
+  const Case cases[] = {{"German", "37,5%"}, {"Russian", "37,5%"}, {"Spanish", "37,5%"},
+                        {"English", "37.5%"}, {"Japanese", "37.5%"}};
+  for (const Case& c : cases) {
+    ScriptRun s;
+    auto r = s.run(std::string("start: MainMenu\ndevice: {language: ") + c.language + R"(}
+store:
+  files:
+    prefs.json: '{"MouseSensitivity": {"float": 37.5}, "AudioVolume": {"float": 50}}'
+steps:
+  - frames: 2
+  - expect: {text: {object: Canvas/SettingSC/SensitivityValue, equals: ")" + c.shown + R"("}}
+  - expect: {text: {object: Canvas/SettingSC/VolumeValue, equals: "50%"}}
+)");
+    EXPECT_EQ(r.exit_code, 0) << c.language << ": " << r.message;
+  }
+}
+
+// The scripted moments that release a frozen look give back the look speed
+// the player chose (stored sensitivity / 100; 1 with nothing stored), and
+// the freezes themselves still write 0 and 0.5.
+TEST(SettingsManager, ReleasingTheLookRestoresTheChosenSpeed) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    const char* steps;  // leave the look released
+  };
+  const Case cases[] = {
+      {"the order list closes", "SampleScene",
+       "  - set: {behaviour: TableCollider, field: subN, value: 2}\n"
+       "  - call: {behaviour: TableCollider, op: ClawdyPattySelected}\n"
+       "  - frames: 1\n"},
+      {"the restart after the owner's jump scare", "Warehouse",
+       "  - call: {behaviour: JumpscareManager, op: RestartGame}\n  - frames: 1\n"},
+      {"the rewarded restart after a kill", "Warehouse4",
+       "  - call: {behaviour: enemy, op: ResestartGame}\n  - frames: 1\n"},
+  };
+  struct Store {
+    std::string prefs;
+    float look;
+  };
+  const Store stores[] = {{R"({"MouseSensitivity": {"float": 40}})", 0.4f}, {"", 1.0f}};
+  for (const Case& c : cases)
+    for (const Store& st : stores) {
+      ScriptRun s;
+      std::string yaml = std::string("start: ") + c.scene + "\n";
+      if (!st.prefs.empty()) yaml += "store:\n  files:\n    prefs.json: '" + st.prefs + "'\n";
+      yaml += "steps:\n  - frames: 2\n  - set: {static: FirstPersonController.CamSpeedM, value: 0}\n";
+      yaml += c.steps;
+      auto r = s.run(yaml);
+      ASSERT_EQ(r.exit_code, 0) << c.name << ": " << r.message;
+      EXPECT_FLOAT_EQ(FirstPersonController::CamSpeedM, st.look) << c.name << (st.prefs.empty() ? ", nothing stored" : "");
+    }
+
+  // The freezes are not releases.
+  ScriptRun s;
+  auto r = s.run(R"(start: Warehouse4
+store:
+  files:
+    prefs.json: '{"MouseSensitivity": {"float": 40}}'
+steps:
+  - frames: 2
+  - call: {behaviour: enemy, op: Jumpscare}
+  - expect: {static: {name: FirstPersonController.CamSpeedM, equals: 0}}
+  - load: Warehouse
+  - frames: 1
+  - teleport: {into: JumpscareManager}
+  - frames: 2
+  - expect: {static: {name: FirstPersonController.CamSpeedM, equals: 0.5}}
+)");
+  EXPECT_EQ(r.exit_code, 0) << r.message;
+}

@@ -254,3 +254,43 @@ TEST(ComputerRoom, FirstFrameFollowsTheStartingState) {
   EXPECT_TRUE(run.active("Video"));
   EXPECT_FALSE(run.active("Screen/Desktop"));
 }
+
+// The gate's code is only on the computer's desktop, which the video hides.
+// A player who plays the video first steps away from the desk and comes
+// back: the computer opens again with its desktop, and the door's 30 s and
+// the error box's 10 s are as they were.
+TEST(ComputerRoom, AfterTheVideoTheComputerOpensAgainWithTheGateCode) {
+  StoryRun run;
+  run.start("Warehouse3");
+  auto& door = *run.obj("ComputerRoomDoor").get<SmartDoor>();
+  auto& computer = run.the<computerRoomSystem>();
+  const engine::Vec3 desk{6, 0.9f, 12.2f}, room{6, 0.9f, 10.6f};
+  run.put_player(desk);
+  run.use();
+  ASSERT_TRUE(run.active("Canvas/PC/Desktop/GateNotes"));
+  run.the<Windows98>().DabbRoll();  // the video first
+  EXPECT_FALSE(run.active("Canvas/PC/Desktop"));
+  EXPECT_TRUE(door.DoorIsLocked);
+  // Still at the desk: the computer stays as the video left it.
+  run.step(2);
+  run.use();
+  EXPECT_TRUE(computer.isDone);
+  EXPECT_FALSE(run.active("Canvas/PC/Desktop"));
+  EXPECT_FALSE(run.active("Canvas/ComputerHint"));
+  // A step away closes the screen; back at the desk the hint shows and a use
+  // opens the desktop with gate.txt.
+  run.put_player(room);
+  EXPECT_FALSE(run.active("Canvas/PC"));
+  EXPECT_FALSE(computer.isDone);
+  run.put_player(desk);
+  EXPECT_TRUE(run.active("Canvas/ComputerHint"));
+  run.use();
+  EXPECT_TRUE(run.active("Canvas/PC/Desktop/GateNotes"));
+  EXPECT_EQ(FirstPersonController::SpeedM, 0);
+  EXPECT_TRUE(run.active("Computer/Video")) << "the video plays on";
+  // The door opens by itself 30 s after the video, as before.
+  run.run_for(29.5);
+  EXPECT_TRUE(door.DoorIsLocked);
+  run.run_for(0.6);
+  EXPECT_FALSE(door.DoorIsLocked);
+}
