@@ -201,14 +201,14 @@ int command_bake(Project& project, const BakeArgs& args) {
     if (!scene || !scene->source_hash) continue;
     bool written = false;
     std::string error;
-    if (!engine::write_scene_cache(*scene, signature, &written, &error)) {
+    if (!engine::write_scene_cache(project.content().bake_folder(), *scene, signature, &written, &error)) {
       std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
       ++failures;
       continue;
     }
     if (written) {
       ++parsed_written;
-      if (!args.quiet) std::printf("bake: %s: wrote %s\n", name.c_str(), engine::scene_cache_path(scene->file).string().c_str());
+      if (!args.quiet) std::printf("bake: %s: wrote %s\n", name.c_str(), engine::scene_cache_path(project.content().bake_folder(), scene->file).string().c_str());
     } else {
       ++parsed_current;
     }

@@ -2,10 +2,12 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/GameModules.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Hash.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/EngineModules.h"
 
@@ -26,6 +28,27 @@ std::filesystem::path default_content_dir() {
   return "content";  // the working folder's, as a last resort (reported when it has no scenes)
 }
 
+std::filesystem::path bake_folder_for(const std::filesystem::path& content_dir) {
+  if (const char* env = std::getenv("NIGHTSHIFT_BAKES"); env && *env) return env;
+  std::error_code ec;
+  std::filesystem::path content = content_dir.lexically_normal();
+  if (content.filename().empty()) content = content.parent_path();  // "content/"
+  // The build tree links build/content to the sources' content folder: each
+  // build keeps its own bakes (build/bakes), and the sources stay clean.
+  if (std::filesystem::is_symlink(content, ec)) return content.parent_path() / "bakes";
+  // An installed game keeps the bakes its installation made beside its content.
+  if (std::filesystem::is_directory(content.parent_path() / "bakes", ec)) return content.parent_path() / "bakes";
+  // Any other content folder: the user's cache, a folder for each content folder.
+  std::filesystem::path cache;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) cache = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) cache = std::filesystem::path(home) / ".cache";
+  else cache = std::filesystem::temp_directory_path(ec);
+  const std::string where = std::filesystem::absolute(content, ec).lexically_normal().string();
+  char tag[24];
+  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(engine::hash_bytes(where)));
+  return cache / "nightshift" / "bakes" / tag;
+}
+
 Project::Project(const std::filesystem::path& content_dir) : content_(registry_), content_dir_(content_dir) {
   engine::register_engine_components(registry_);
   register_game_modules(registry_);
@@ -34,6 +57,7 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
   // A scene's first load reads its parsed form from the bake beside it
   // when that is current (bake and validate parse every file themselves).
   content_.use_scene_cache(true);
+  content_.set_bake_folder(engine::BakeFolder(bake_folder_for(content_dir), content_dir / "scenes"));
   content_.load_folder(content_dir);
   // The project file names the first scene; without one, the first by name.
   std::filesystem::path project_file = content_dir / "config" / "project.yaml";

@@ -58,5 +58,11 @@ class Project {
 
 // The content folder: $NIGHTSHIFT_CONTENT, or the one the build was made from.
 std::filesystem::path default_content_dir();
+// Where the scenes' bakes of a content folder are kept: $NIGHTSHIFT_BAKES;
+// for the build tree's link to the sources' content, the build's own
+// bakes folder; for an installed game, the bakes folder made at install
+// time beside its content; otherwise the user's cache
+// ($XDG_CACHE_HOME/nightshift/bakes/HASH).
+std::filesystem::path bake_folder_for(const std::filesystem::path& content_dir);
 
 }  // namespace app

@@ -588,6 +588,7 @@ struct Content::ReadAhead {
   // Set when the scene's cache was current: then nothing was parsed.
   const Registry* cache_registry = nullptr;  // null: no cache is tried
   std::uint64_t cache_signature = 0;
+  BakeFolder cache_bakes;  // where the cache is looked for
   std::unique_ptr<SceneDesc> cached;
   std::thread worker;
 };
@@ -655,10 +656,10 @@ Value setting_value(const YAML::Node& n) {
   return Value();
 }
 // The scene from the cache beside its file, when that cache is current.
-std::unique_ptr<SceneDesc> cached_scene(const std::filesystem::path& file, const std::string& text,
-                                        const Registry& registry, std::uint64_t signature) {
+std::unique_ptr<SceneDesc> cached_scene(const BakeFolder& bakes, const std::filesystem::path& file,
+                                        const std::string& text, const Registry& registry, std::uint64_t signature) {
   std::string bytes;
-  if (!read_file(scene_cache_path(file), bytes)) return nullptr;
+  if (!read_file(scene_cache_path(bakes, file), bytes)) return nullptr;
   return decode_scene_cache(bytes, file, text, registry, signature);
 }
 }  // namespace
@@ -973,7 +974,7 @@ const SceneDesc* Content::parse_pending_scene(const std::string& name) {
     if (!read_file(file, text)) {
       errors_.emplace_back(file.string(), 0, "cannot read the file");
     } else {
-      if (use_scene_cache_ && add_cached_scene(cached_scene(file, text, registry_, scene_cache_signature()), name))
+      if (use_scene_cache_ && add_cached_scene(cached_scene(bake_folder_, file, text, registry_, scene_cache_signature()), name))
         return scene_index_[name];
       ok = add_scene_text(text, file.string());
     }
@@ -1051,7 +1052,7 @@ void Content::read_ahead_files(ReadAhead& r) {
   if (r.cache_registry) {
     r.scene.read = read_file(r.scene.file, text);
     if (!r.scene.read) return;
-    r.cached = cached_scene(r.scene.file, text, *r.cache_registry, r.cache_signature);
+    r.cached = cached_scene(r.cache_bakes, r.scene.file, text, *r.cache_registry, r.cache_signature);
     if (r.cached) return;
   }
   read_and_parse(r.scene, text);
@@ -1082,6 +1083,7 @@ void Content::read_ahead(const std::vector<std::string>& scene_names) const {
     if (use_scene_cache_) {
       r->cache_registry = &registry_;
       r->cache_signature = scene_cache_signature();
+      r->cache_bakes = bake_folder_;
     }
     try {
       r->worker = std::thread([r = r.get()] { read_ahead_files(*r); });

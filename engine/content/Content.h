@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/BakeFolder.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
@@ -110,6 +111,10 @@ class Content {
   // The registry's signature as scene caches are keyed by.
   std::uint64_t scene_cache_signature() const;
   void set_root(const std::filesystem::path& root) { root_ = root; }
+  // Where scenes' build products (navigation bakes, parsed forms) are kept;
+  // by default beside each scene file.
+  void set_bake_folder(BakeFolder folder) { bake_folder_ = std::move(folder); }
+  const BakeFolder& bake_folder() const { return bake_folder_; }
   void load_templates(const std::filesystem::path& dir);
   void load_scenes(const std::filesystem::path& dir);
   bool load_scene_file(const std::filesystem::path& file);
@@ -154,6 +159,7 @@ class Content {
 
  private:
   std::filesystem::path root_;
+  BakeFolder bake_folder_;
   friend class ContentParser;
   const Registry& registry_;
   std::vector<ContentError> errors_;

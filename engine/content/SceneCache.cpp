@@ -1,5 +1,7 @@
 #include "engine/content/SceneCache.h"
 
+#include "engine/content/BakeFolder.h"
+
 #include <cstring>
 #include <type_traits>
 
@@ -220,10 +222,8 @@ class Reader {
 
 }  // namespace
 
-std::filesystem::path scene_cache_path(const std::filesystem::path& scene_file) {
-  std::filesystem::path p = scene_file;
-  p.replace_extension(".parsed");
-  return p;
+std::filesystem::path scene_cache_path(const BakeFolder& bakes, const std::filesystem::path& scene_file) {
+  return bakes.file_for(scene_file, ".parsed");
 }
 
 std::uint64_t registry_signature(const Registry& registry) {
@@ -318,7 +318,8 @@ std::unique_ptr<SceneDesc> decode_scene_cache(std::string_view bytes, const std:
   return scene;
 }
 
-bool write_scene_cache(const SceneDesc& scene, std::uint64_t signature, bool* written, std::string* error) {
+bool write_scene_cache(const BakeFolder& bakes, const SceneDesc& scene, std::uint64_t signature, bool* written,
+                       std::string* error) {
   if (written) *written = false;
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
@@ -327,7 +328,8 @@ bool write_scene_cache(const SceneDesc& scene, std::uint64_t signature, bool* wr
   std::string why;
   std::string bytes = encode_scene_cache(scene, signature, &why);
   if (bytes.empty()) return fail("scene \"" + scene.name + "\" cannot be cached: " + why);
-  const std::filesystem::path file = scene_cache_path(scene.file);
+  const std::filesystem::path file = scene_cache_path(bakes, scene.file);
+  if (std::string e; !make_parent_folder(file, &e)) return fail(e);
   std::string old;
   if (read_whole_file(file, old) && old == bytes) return true;
   std::string replace_error;

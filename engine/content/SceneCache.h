@@ -1,8 +1,8 @@
 #pragma once
-// Parsed scenes kept beside their files, so that a scene's first load does
-// not have to parse its YAML.
+// Parsed scenes kept in the bake folder (BakeFolder.h), so that a scene's
+// first load does not have to parse its YAML.
 //
-// `scenes/game.yaml` gets `scenes/game.parsed`: the scene's description as
+// `scenes/game.yaml` gets `game.parsed` there: the scene's description as
 // the parser made it (every value converted, every reference checked, the
 // templates it places copied in, every line number kept for later errors),
 // keyed by a hash of the scene file's bytes, of each template file it
@@ -20,7 +20,10 @@ namespace engine {
 class Registry;
 struct SceneDesc;
 
-std::filesystem::path scene_cache_path(const std::filesystem::path& scene_file);
+class BakeFolder;
+
+// The cache file of a scene file, in the bake folder.
+std::filesystem::path scene_cache_path(const BakeFolder& bakes, const std::filesystem::path& scene_file);
 
 // Names, scene keys and fields (name, type, scene or state, required) of
 // every class, in registration order: what decides how a file is parsed.
@@ -38,9 +41,10 @@ std::unique_ptr<SceneDesc> decode_scene_cache(std::string_view bytes, const std:
                                               std::string_view scene_text, const Registry& registry,
                                               std::uint64_t signature, std::string* why = nullptr);
 
-// Writes the cache of a parsed scene beside its file, unless the file there
-// already holds these bytes. False, with `error` set, when it cannot.
-bool write_scene_cache(const SceneDesc& scene, std::uint64_t signature, bool* written = nullptr,
-                       std::string* error = nullptr);
+// Writes the cache of a parsed scene into the bake folder (making the
+// folder if need be), unless the file there already holds these bytes.
+// False, with `error` set, when it cannot.
+bool write_scene_cache(const BakeFolder& bakes, const SceneDesc& scene, std::uint64_t signature,
+                       bool* written = nullptr, std::string* error = nullptr);
 
 }  // namespace engine

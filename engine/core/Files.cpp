@@ -6,6 +6,16 @@
 
 namespace engine {
 
+bool make_parent_folder(const std::filesystem::path& file, std::string* error) {
+  const std::filesystem::path dir = file.parent_path();
+  if (dir.empty()) return true;
+  std::error_code ec;
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  std::filesystem::create_directories(dir, ec);
+  if (ec && error) *error = "cannot make the folder " + dir.string() + ": " + ec.message();
+  return !ec;
+}
+
 bool read_whole_file(const std::filesystem::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;

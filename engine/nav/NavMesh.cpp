@@ -421,6 +421,7 @@ bool NavMesh::save(const std::filesystem::path& file, std::uint64_t key, std::st
     if (error) *error = why;
     return false;
   };
+  if (std::string e; !make_parent_folder(file, &e)) return fail(e);
   const dtNavMesh* m = mesh_;
   const dtNavMeshParams* params = m->getParams();
   BakeHeader h{};

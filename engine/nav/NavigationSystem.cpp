@@ -51,17 +51,18 @@ NavGeometry NavigationSystem::collect_geometry() const {
   return g;
 }
 
-std::filesystem::path NavigationSystem::bake_path_for(const std::string& scene_file) {
+std::filesystem::path NavigationSystem::bake_path_for(const BakeFolder& bakes, const std::string& scene_file,
+                                                      std::string_view extension) {
   if (scene_file.empty()) return {};
-  std::filesystem::path p(scene_file);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return {};
-  return p.replace_extension(".nav");
+  if (!std::filesystem::is_regular_file(scene_file, ec)) return {};
+  return bakes.file_for(scene_file, extension);
 }
 
 std::filesystem::path NavigationSystem::bake_path() const {
   const SceneDesc* scene = engine_.scene_desc();
-  return scene ? bake_path_for(scene->file) : std::filesystem::path();
+  if (!scene || !engine_.content()) return {};
+  return bake_path_for(engine_.content()->bake_folder(), scene->file, ".nav");
 }
 
 bool NavigationSystem::rebuild() {
@@ -126,8 +127,9 @@ NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* 
 }
 
 std::filesystem::path NavigationSystem::player_bake_path() const {
-  std::filesystem::path p = bake_path();
-  return p.empty() ? p : p.replace_extension(".player.nav");
+  const SceneDesc* scene = engine_.scene_desc();
+  if (!scene || !engine_.content()) return {};
+  return bake_path_for(engine_.content()->bake_folder(), scene->file, ".player.nav");
 }
 
 void NavigationSystem::scene_loaded(Engine&) { rebuild(); }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -25,6 +26,7 @@
 
 namespace engine {
 
+class BakeFolder;
 class Engine;
 class NavAgent;
 
@@ -45,8 +47,10 @@ class NavigationSystem : public System {
   bool mesh_from_bake() const { return mesh_ && from_bake_; }
   // The bake file of the current scene (empty for a scene not read from a file).
   std::filesystem::path bake_path() const;
-  // The bake file of a scene file: its name with the extension .nav.
-  static std::filesystem::path bake_path_for(const std::string& scene_file);
+  // A bake file of a scene file in a bake folder (".nav", ".player.nav");
+  // empty for a scene not read from a file.
+  static std::filesystem::path bake_path_for(const BakeFolder& bakes, const std::string& scene_file,
+                                             std::string_view extension);
   // The walkable geometry that a build would use now.
   NavGeometry collect_geometry() const;
 

@@ -319,7 +319,7 @@ TEST(Content, AParsedBakeGivesTheSceneAsParsedAndAnyChangeSendsTheLoadBackToTheF
     w.content.load_folder(f.root);
     parsed = cache_bytes(w.content, "Far");
     ASSERT_FALSE(parsed.empty());
-    ASSERT_TRUE(engine::write_scene_cache(*w.content.scene("Far"), w.content.scene_cache_signature()));
+    ASSERT_TRUE(engine::write_scene_cache(w.content.bake_folder(), *w.content.scene("Far"), w.content.scene_cache_signature()));
   }
   const std::filesystem::path cache = f.root / "scenes" / "far.parsed";
   ASSERT_TRUE(std::filesystem::exists(cache));
@@ -401,7 +401,7 @@ TEST(Content, ASceneReadAheadIsTakenFromItsParsedBake) {
   {
     TestWorld w;
     w.content.load_folder(f.root);
-    ASSERT_TRUE(engine::write_scene_cache(*w.content.scene("Far"), w.content.scene_cache_signature()));
+    ASSERT_TRUE(engine::write_scene_cache(w.content.bake_folder(), *w.content.scene("Far"), w.content.scene_cache_signature()));
   }
   TestWorld w;
   w.content.use_scene_cache(true);
