@@ -39,6 +39,17 @@ constexpr Area kLoft{"loft", -2.4f, 4.9f, 2.4f, 9, 2.8f, 3.2f};
 constexpr Area kBackyard{"back yard", 2.6f, 9.2f, 12.1f, 14.1f};
 constexpr Area kYard{"front yard", -20, -22, 20, -9.2f};
 
+// The grounds.
+constexpr Area kFarmyard{"yard in the hedges", -9.7f, -2.7f, 9.7f, 20};
+constexpr Area kGarden{"grandfather's garden", 10.6f, 19.9f, 20, 30.7f};
+constexpr Area kWoodshed{"woodshed", -7, -8.7f, -1, -3.5f};
+constexpr Area kToolShed{"tool shed", 11.1f, -26.4f, 16.9f, -21.6f};
+constexpr Area kSmokehouse{"smokehouse", 17.1f, 11.1f, 22.9f, 16.9f};
+constexpr Area kRiverside{"river bank", 33.6f, -36, 36.1f, 36};
+constexpr Area kBarn{"barn", -95.9f, -97.7f, -80.1f, -82.9f};
+constexpr Area kPrivy{"orchard", -22, 9, -17, 15};
+constexpr Area kShedSide{"east side of the tool shed", 17.1f, -30, 22, -18};
+
 struct Case {
   const char* label;
   const char* scene;
@@ -77,7 +88,7 @@ TEST_P(Reach, TheEnemyWalksThereFromItsStart) {
     const Vec3 p = enemy.position();
     return engine::distance(p, target) <= arrive_radius(c.who) && c.area.holds(p);
   };
-  const bool reached = run.run_until(60, there, hold);
+  const bool reached = run.run_until(120, there, hold);
   const Vec3 p = enemy.position();
   EXPECT_TRUE(reached) << name << " stopped at (" << p.x << ", " << p.y << ", " << p.z << "), not in the " << c.area.name
                        << " within " << arrive_radius(c.who) << " of (" << target.x << ", " << target.y << ", "
@@ -104,6 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"grandfather: the kitchen", "game", Enemy::Grandfather, nullptr, {9, 0.1f, -2}, kKitchen},
         Case{"grandfather: the storeroom", "game", Enemy::Grandfather, nullptr, {9, 0.1f, 5}, kStore},
         Case{"grandfather: the loft", "game", Enemy::Grandfather, nullptr, {0, 3, 7.5f}, kLoft}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, Reach,
+    ::testing::Values(
+        // The grandmother's points, from where she starts in the yard.
+        Case{"campfireStones", "game2", Enemy::Grandmother, "campfireStones", {}, kFarmyard},
+        Case{"treeStump1", "game2", Enemy::Grandmother, "treeStump1", {}, kFarmyard},
+        Case{"Stairs758", "game2", Enemy::Grandmother, "Stairs758", {}, kFarmyard},
+        Case{"treeStump2", "game2", Enemy::Grandmother, "treeStump2", {}, kFarmyard},
+        // The cupboards the player hides in: she may be sent to each.
+        Case{"the woodshed's cupboard", "game2", Enemy::Grandmother, nullptr, {-5, 0, -5.6f}, kWoodshed},
+        Case{"the tool shed's cupboard", "game2", Enemy::Grandmother, nullptr, {15.5f, 0, -24.3f}, kToolShed},
+        Case{"the smokehouse's cupboard", "game2", Enemy::Grandmother, nullptr, {19.5f, 0, 13.2f}, kSmokehouse},
+        Case{"the cupboard on the river bank", "game2", Enemy::Grandmother, nullptr, {35.5f, 0, -4}, kRiverside},
+        Case{"the privy", "game2", Enemy::Grandmother, nullptr, {-18.5f, 0, 12}, kPrivy},
+        Case{"the barn's cupboard", "game2", Enemy::Grandmother, nullptr, {-91.5f, 0, -95.6f}, kBarn},
+        // The dog's guard points, from the grandfather's feet.
+        Case{"DogPos0", "game2", Enemy::Dog, nullptr, {17.5f, 0, 25.8f}, kGarden},
+        Case{"DogPos1", "game2", Enemy::Dog, nullptr, {18.5f, 0, -24}, kShedSide},
+        Case{"DogPos2", "game2", Enemy::Dog, nullptr, {35, 0, -10}, kRiverside},
+        Case{"DogPos3", "game2", Enemy::Dog, nullptr, {35, 0, 12}, kRiverside}));
 
 // A camera zone entered by the player calls the grandfather from his post:
 // he walks to the player, searches there and walks back to his post.
@@ -142,6 +174,7 @@ TEST_P(Called, TheGrandfatherComesToThePlayerAndGoesBackToHisPost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(House, Called,
-                         ::testing::Values(Call{"the bedroom zone", "game", "Zones/CameraZoneStairs", kBedroom}));
+                         ::testing::Values(Call{"the bedroom zone", "game", "Zones/CameraZoneStairs", kBedroom},
+                                           Call{"the campfire call", "game2", "Zones/CampfireCall", kFarmyard}));
 
 }  // namespace

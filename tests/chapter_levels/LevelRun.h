@@ -18,6 +18,9 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/EngineModules.h"
 #include "services/platform/PlatformHub.h"
 
@@ -92,6 +95,54 @@ class LevelRun {
   }
   engine::SceneObject& player() { return obj("FPSController"); }
 
+  // A tap on the collider of `path` through the view camera: the press, a
+  // frame, the release, a frame.
+  void tap(const std::string& path) {
+    engine::Collider* c = obj(path).get<engine::Collider>();
+    engine::Camera* cam = e->system<engine::PhysicsWorld>()->view_camera();
+    if (!c || !cam) throw std::runtime_error("cannot tap " + path);
+    const engine::Vec3 s = cam->world_to_screen_point(c->world_center());
+    e->input().set_pointer_position({s.x, s.y});
+    e->input().press(engine::Key::Mouse0);
+    step();
+    e->input().release(engine::Key::Mouse0);
+    step();
+  }
+  // Whether an enemy sees the player or is catching him.
+  static bool seen() {
+    return VariblesGlobal::PaSee != 0 || VariblesGlobal::MaSee != 0 || VariblesGlobal::DogSee != 0 ||
+           VariblesGlobal::PlayerHide != 0;
+  }
+
+  // The player turned to look along the compass heading `yaw` (degrees,
+  // 0 towards +z, 90 towards +x), as the look would turn him.
+  void face(float yaw) { player().set_euler_angles({0, yaw, 0}); }
+  // The joystick held forward while the player keeps turning towards
+  // `target`, until he stands within 0.4 of it (true) or `seconds` have
+  // passed (false); `each` runs before every frame and may stop the walk by
+  // returning false. A walk that leaves the level (an escape) ends there.
+  template <class Each>
+  bool walk_to(engine::Vec3 target, double seconds, Each each) {
+    const int frames = static_cast<int>(std::lround(seconds / kDt));
+    bool arrived = false;
+    for (int i = 0; i < frames && !arrived; ++i) {
+      if (!exists("FPSController")) break;
+      const engine::Vec3 p = player().position();
+      if (std::hypot(target.x - p.x, target.z - p.z) <= 0.4f) {
+        arrived = true;
+        break;
+      }
+      face(std::atan2(target.x - p.x, target.z - p.z) * 57.29578f);
+      e->input().set_axis("Vertical", 1);
+      if (!each()) break;
+      step();
+    }
+    e->input().set_axis("Vertical", 0);
+    return arrived;
+  }
+  bool walk_to(engine::Vec3 target, double seconds) {
+    return walk_to(target, seconds, [] { return true; });
+  }
   // The joystick held at (horizontal, vertical) for `seconds`, then let go.
   void walk(float horizontal, float vertical, double seconds) {
     e->input().set_axis("Horizontal", horizontal);
