@@ -50,7 +50,10 @@ void halt_enemy(engine::SceneObject& self, engine::NavAgent* agent, engine::Vec3
 }
 
 void steer(engine::NavAgent* agent, engine::Vec3 p) {
-  if (!agent) return;
+  // While the enemies are held (the chapter's opening fly-over), no step
+  // sends one anywhere: each stands where the hold put it, though it still
+  // looks and counts.
+  if (!agent || VariblesGlobal::PauseGame) return;
   if (agent->has_path() && !agent->stopped() && distance(agent->destination(), p) < 1e-4f) return;
   agent->set_destination(p);
 }

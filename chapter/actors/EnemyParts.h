@@ -22,7 +22,8 @@ namespace chapter {
 void halt_enemy(engine::SceneObject& self, engine::NavAgent* agent, engine::Vec3 p);
 
 // Makes `p` the agent's destination, planning again only when it changed or
-// the agent was halted (a plan costs a search of the mesh).
+// the agent was halted (a plan costs a search of the mesh). Nothing is
+// steered while VariblesGlobal::PauseGame holds the enemies.
 void steer(engine::NavAgent* agent, engine::Vec3 p);
 
 // Where the player stands as an enemy sees him.

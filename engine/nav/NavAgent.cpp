@@ -120,10 +120,12 @@ bool NavAgent::set_destination(Vec3 target) {
   }
   dtNavMeshQuery& q = mesh.query();
   // A destination that moved a little (a chased player) slides the end of
-  // the present path instead of planning anew.
+  // the present path instead of planning anew. The slide follows the surface
+  // the path ends on, so it counts only when it lands on the destination's
+  // own polygon: a point over a loft is not the floor beneath it.
   if (has_path_ && corridor_->moveTargetPosition(&end.x, &q, &mesh.filter())) {
     const float* t = corridor_->getTarget();
-    if (horizontal_distance(Vec3{t[0], t[1], t[2]}, end) < 0.05f) {
+    if (corridor_->getLastPoly() == end_ref && horizontal_distance(Vec3{t[0], t[1], t[2]}, end) < 0.05f) {
       update_remaining(*system_);
       return true;
     }

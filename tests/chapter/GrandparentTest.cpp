@@ -337,6 +337,35 @@ TEST_F(Grandparents, GrandfatherAnswersACallSearchesAndWalksBack) {
   EXPECT_EQ(pa().state, 0);
 }
 
+TEST_F(Grandparents, HeldStillByThePauseTheyStillSeeAndCountButWalkNowhere) {
+  // Classic mode, the player in plain view 6 units ahead, the grandmother
+  // beside the grandfather with a point of her own to walk to.
+  start(1, around(6, 0), true, true, "game");
+  V::PauseGame = true;
+  HumanMa::PositionGo = {20, 0, -20};
+  const Vec3 pa_at = holder->run->find("GrandPA")->position();
+  const Vec3 ma_at = holder->run->find("GrandMA")->position();
+  frames(2);
+  // They see him, and know where he is...
+  EXPECT_EQ(V::PaSee, 1);
+  EXPECT_EQ(V::MaSee, 1);
+  EXPECT_NEAR(distance(HumanPa::PositionGo, player().position()), 0, 1e-3f);
+  // ...and the time since they last saw him runs once he hides.
+  V::PlayerHide = 1;
+  seconds(1.2f);
+  EXPECT_EQ(V::PaSee, 0);
+  EXPECT_EQ(V::MaSee, 0);
+  seconds(3);
+  // But neither has taken a step.
+  EXPECT_LT(distance(holder->run->find("GrandPA")->position(), pa_at), 0.01f);
+  EXPECT_LT(distance(holder->run->find("GrandMA")->position(), ma_at), 0.01f);
+  // Let go, they walk.
+  V::PauseGame = false;
+  seconds(1);
+  EXPECT_GT(distance(holder->run->find("GrandPA")->position(), pa_at), 1.0f);
+  EXPECT_GT(distance(holder->run->find("GrandMA")->position(), ma_at), 1.0f);
+}
+
 TEST_F(Grandparents, GrandmotherWandersBetweenTheHousePoints) {
   start(0, {-40, 0.9f, 40}, false, true, "game");
   HumanMa::PositionGo = {0, 0, 0};  // her first target in "game" is whatever it holds

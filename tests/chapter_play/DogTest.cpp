@@ -124,6 +124,24 @@ TEST_F(Dog, MeatPutDownInRangeHoldsItSixtySecondsBlindThenTheMeatGoesBack) {
   EXPECT_LT(engine::distance(app->obj("gm_meat").position(), V::game2_meatCoor), 1e-3f);
 }
 
+TEST_F(Dog, HeldStillByThePauseItStillSeesAndCountsButRunsNowhere) {
+  // Classic mode, the dog 10 units ahead of the player, facing him.
+  start(1, {0, 0, 10}, 180, {20, 0.1, -20});
+  V::PauseGame = true;
+  app->step(2);
+  const Vec3 at = dog().object().position();  // where the hold put it
+  EXPECT_EQ(V::DogSee, 1);  // it sees him, and would run at him
+  EXPECT_FLOAT_EQ(dog().agent->speed, 9);
+  EXPECT_NEAR(engine::distance(DogGrandpa::PositionGo, app->obj("FPSController").position()), 0, 1e-3f);
+  V::PlayerHide = 1;
+  app->run_for(4.2);
+  EXPECT_EQ(V::DogSee, 0);  // the time since it saw him ran
+  EXPECT_LT(engine::distance(dog().object().position(), at), 0.01f);
+  V::PauseGame = false;
+  app->run_for(1);
+  EXPECT_GT(engine::distance(dog().object().position(), at), 2.0f);
+}
+
 TEST_F(Dog, MeatOutOfRangeOrInTheHandIsIgnoredAndNoNoticeFarFromThePlayer) {
   // Ghost mode: nothing is seen, only the meat counts.
   start(0, {0, 0, 20}, 180, {0, 0.1, 12.8});  // 7.2 units from the dog

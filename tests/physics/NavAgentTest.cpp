@@ -166,3 +166,37 @@ TEST(NavAgent, ReloadingTheSceneReusesItsMeshAndAgentsWalkOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A floor with a loft over one end, reached by a ramp from the other side.
+const char* k_loft_scene = R"(scene: T
+settings: {nav_agent_radius: 0.4, nav_agent_height: 1.8}
+objects:
+  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [20, 1, 30]}}]}
+  - {name: Loft, position: [0, 2.95, 9], components: [{collider: {box: [6, 0.1, 8]}}]}
+  - {name: Ramp, position: [1.5, 1.5, 2.5], rotation: [-31.1, 0, 0], components: [{collider: {box: [3, 0.1, 5.8]}}]}
+  - name: Agent
+    position: [0, 0, 14]
+    components:
+      - nav_agent: {speed: 3.5, acceleration: 8, angular_speed: 360}
+)";
+
+TEST(NavAgent, ADestinationMovedUpOntoTheLoftAboveIsWalkedToUpThere) {
+  Sim run(k_loft_scene);
+  auto& a = agent(run);
+  run.frames();
+  // First a point on the floor under the loft (5 units off), then the point
+  // above it on the loft: the new end lies on another floor, so the path is
+  // planned again, round to the ramp and up it (about 24 units).
+  ASSERT_TRUE(a.set_destination({0, 0, 9}));
+  EXPECT_NEAR(a.remaining_distance(), 5, 0.3f);
+  ASSERT_TRUE(a.set_destination({0, 3, 9}));
+  EXPECT_GT(a.remaining_distance(), 20.0f);
+  run.frames(600);
+  const Vec3 p = run.obj("Agent").position();
+  EXPECT_NEAR(p.y, 3, 0.1f);
+  EXPECT_NEAR(p.z, 9, 0.1f);
+}
+
+}  // namespace
