@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameModules.h"
+#include "app/Project.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -39,7 +40,9 @@ struct Run {
     engine::register_engine_components(registry);
     app::register_game_modules(registry);
     content.use_scene_cache(cached);
-    content.load_folder(NIGHTSHIFT_BENCH_CONTENT_DIR);
+    const std::filesystem::path dir = NIGHTSHIFT_BENCH_CONTENT_DIR;
+    content.set_bake_folder(engine::BakeFolder(app::bake_folder_for(dir), dir / "scenes"));
+    content.load_folder(dir);
     if (parsed) content.parse_all();
     engine = std::make_unique<engine::Engine>(registry, &content);
     engine::install_engine_systems(*engine);
