@@ -9,7 +9,6 @@
 #include "platform/prefs/PrefsStore.h"
 #include "services/platform/PlatformHub.h"
 #include "services/settings/DecimalSeparator.h"
-#include "story/player/FirstPersonController.h"
 
 namespace {
 
@@ -94,7 +93,7 @@ void SettingsManager::on_first_frame() {
 
 void SettingsManager::LoadSettings() {
   const float s = stored_percent(MouseSensitivityKey);
-  if (!sceneSettingsOnly) FirstPersonController::CamSpeedM = s / 100.0f;
+  if (!sceneSettingsOnly) set_look_speed(s / 100.0f);
   set_percent_label(SensText, s);
   if (volumeSlider) volumeSlider->set_value_without_notify(s);
 
@@ -127,8 +126,16 @@ void SettingsManager::LoadSettings() {
   if (AudioSlider) AudioSlider->set_value_without_notify(v);
 }
 
+// The look multiplier is the story player's class-wide record. The settings
+// stand below the games, so they write it through the registry, under the
+// name the record is registered with, found once.
+void SettingsManager::set_look_speed(float multiplier) {
+  if (!look_record_) look_record_ = engine().registry().record("FirstPersonController.CamSpeedM");
+  if (look_record_) look_record_->set(engine::Value(double(multiplier)));
+}
+
 void SettingsManager::MouseSensitivity(float volume) {
-  FirstPersonController::CamSpeedM = volume / 100.0f;
+  set_look_speed(volume / 100.0f);
   set_percent_label(SensText, volume);
   if (platform::PrefsStore* store = prefs()) store->set_float(MouseSensitivityKey, volume);
   save();

@@ -1,7 +1,8 @@
 #pragma once
 // The story game's settings screen and the one user of the settings store.
 // When its scene starts it restores the seven stored settings, applies them
-// (look sensitivity through FirstPersonController::CamSpeedM, the master
+// (look sensitivity through the class-wide FirstPersonController.CamSpeedM,
+// written through the registry since the settings stand below the games; the master
 // volume, the graphics quality level, motion blur, anti-aliasing, ambient
 // occlusion, the frame-rate label) and shows them in its controls; each
 // control that changes stores its setting again at once. There is no apply
@@ -113,6 +114,8 @@ class SettingsManager : public engine::Behaviour {
   }
 
  private:
+  void set_look_speed(float multiplier);
+  const engine::RecordInfo* look_record_ = nullptr;  // FirstPersonController.CamSpeedM
   void LoadSettings();
   void OnMotionBlurToggled(bool state);
   void OnAntiAliasToggled(bool state);
