@@ -1,5 +1,10 @@
 #include "engine/content/Content.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 #include <thread>
 
@@ -17,6 +22,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Registry.h"
+#include "platform/config/LoadYaml.h"
 
 namespace engine {
 
@@ -575,6 +581,7 @@ struct Content::ReadAheadFile {
   std::string name;  // the scene's name or the template's path
   std::filesystem::path file;
   bool read = false;    // the file could be read
+  std::string why;      // and why not, when it could not
   bool parsed = false;  // and is valid YAML: doc holds it; otherwise errors say why
   YAML::Node doc;
   std::uint64_t hash = 0;  // of the file's bytes
@@ -610,16 +617,27 @@ Component* Content::probe(const ClassInfo& cls) const {
 }
 
 namespace {
-bool read_file(const std::filesystem::path& p, std::string& out) { return read_whole_file(p, out); }
+// A content file: a regular file of at most k_max_content_bytes.
+bool read_file(const std::filesystem::path& p, std::string& out, std::string* why = nullptr) {
+  return read_whole_file(p, out, k_max_content_bytes, why);
+}
 
+ContentError unreadable(const std::filesystem::path& file, const std::string& why) {
+  return ContentError(file.string(), 0, "cannot read the file: " + why);
+}
+
+// Every file named *.yaml or *.yml under `dir`. Whatever stands under such
+// a name but a folder (a pipe, a device, a link to one, a dangling link) is
+// listed too, so that reading it reports it rather than passing it over.
 std::vector<std::filesystem::path> yaml_files(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> out;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return out;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && (it->path().extension() == ".yaml" || it->path().extension() == ".yml"))
-      out.push_back(it->path());
+    if (it->path().extension() != ".yaml" && it->path().extension() != ".yml") continue;
+    std::error_code type_ec;
+    if (!it->is_directory(type_ec)) out.push_back(it->path());
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -627,7 +645,7 @@ std::vector<std::filesystem::path> yaml_files(const std::filesystem::path& dir) 
 
 bool parse_yaml(const std::string& text, const std::string& file, YAML::Node& out, std::vector<ContentError>& errs) {
   try {
-    out = YAML::Load(text);
+    out = platform::load_yaml(text);
     return true;
   } catch (const YAML::Exception& e) {
     errs.emplace_back(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
@@ -658,7 +676,7 @@ Value setting_value(const YAML::Node& n) {
 std::unique_ptr<SceneDesc> cached_scene(const std::filesystem::path& file, const std::string& text,
                                         const Registry& registry, std::uint64_t signature) {
   std::string bytes;
-  if (!read_file(scene_cache_path(file), bytes)) return nullptr;
+  if (!read_whole_file(scene_cache_path(file), bytes, k_max_bake_bytes)) return nullptr;
   return decode_scene_cache(bytes, file, text, registry, signature);
 }
 }  // namespace
@@ -783,9 +801,9 @@ bool Content::load_scene_file(const std::filesystem::path& file) {
   std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
   if (ec) canonical = file;
   if (std::find(files_read_.begin(), files_read_.end(), canonical) != files_read_.end()) return true;
-  std::string text;
-  if (!read_file(file, text)) {
-    errors_.emplace_back(file.string(), 0, "cannot read the file");
+  std::string text, why;
+  if (!read_file(file, text, &why)) {
+    errors_.push_back(unreadable(file, why));
     return false;
   }
   bool ok = add_scene_text(text, file.string());
@@ -794,9 +812,9 @@ bool Content::load_scene_file(const std::filesystem::path& file) {
 }
 
 bool Content::load_template_file(const std::filesystem::path& file) {
-  std::string text;
-  if (!read_file(file, text)) {
-    errors_.emplace_back(file.string(), 0, "cannot read the file");
+  std::string text, why;
+  if (!read_file(file, text, &why)) {
+    errors_.push_back(unreadable(file, why));
     return false;
   }
   return add_template_text(text, file.string());
@@ -825,8 +843,10 @@ void Content::load_templates(const std::filesystem::path& dir) {
   }
 }
 
-void Content::load_scenes(const std::filesystem::path& dir) {
-  for (auto& f : yaml_files(dir)) load_scene_file(f);
+std::size_t Content::load_scenes(const std::filesystem::path& dir) {
+  const std::vector<std::filesystem::path> files = yaml_files(dir);
+  for (auto& f : files) load_scene_file(f);
+  return files.size();
 }
 
 namespace {
@@ -836,14 +856,26 @@ namespace {
 std::optional<std::string> header_value(const std::filesystem::path& file, std::string_view key) {
   // The head of the file only: the line is near the top. A stream would
   // cost more to set up than the read.
+  // Opened without waiting (a pipe with no writer would hold the start),
+  // and only a regular file is looked into: anything else is left to the
+  // full read, which reports it.
   char head[4096];
   std::size_t size = 0;
-  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
-    size = std::fread(head, 1, sizeof head, in);
-    std::fclose(in);
-  } else {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
     return std::nullopt;
   }
+  for (;;) {
+    const ssize_t got = ::read(fd, head + size, sizeof head - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    size += static_cast<std::size_t>(got);
+    if (size == sizeof head) break;
+  }
+  ::close(fd);
   std::string_view left(head, size);
   const bool whole = size < sizeof head;  // otherwise the last line may be cut: it is not read
   std::string line;
@@ -960,18 +992,18 @@ const SceneDesc* Content::parse_pending_scene(const std::string& name) {
       auto p = pending_templates_.find(t.name);
       if (p == pending_templates_.end() || p->second != t.file) continue;
       pending_templates_.erase(p);
-      if (!t.read) errors_.emplace_back(t.file.string(), 0, "cannot read the file");
+      if (!t.read) errors_.push_back(unreadable(t.file, t.why));
       else if (!t.parsed) errors_.insert(errors_.end(), t.errors.begin(), t.errors.end());
       else add_template_doc(t.doc, t.file.string(), t.hash);
     }
     ReadAheadFile& f = r->scene;
-    if (!f.read) errors_.emplace_back(file.string(), 0, "cannot read the file");
+    if (!f.read) errors_.push_back(unreadable(file, f.why));
     else if (!f.parsed) errors_.insert(errors_.end(), f.errors.begin(), f.errors.end());
     else ok = add_scene_doc(f.doc, file.string(), f.hash);
   } else {
-    std::string text;
-    if (!read_file(file, text)) {
-      errors_.emplace_back(file.string(), 0, "cannot read the file");
+    std::string text, why;
+    if (!read_file(file, text, &why)) {
+      errors_.push_back(unreadable(file, why));
     } else {
       if (use_scene_cache_ && add_cached_scene(cached_scene(file, text, registry_, scene_cache_signature()), name))
         return scene_index_[name];
@@ -1027,7 +1059,7 @@ const TemplateDesc* Content::find_template(std::string_view path) const {
 
 namespace {
 void read_and_parse(Content::ReadAheadFile& f, std::string& text) {
-  f.read = read_file(f.file, text);
+  f.read = read_file(f.file, text, &f.why);
   if (!f.read) return;
   f.hash = hash_bytes(text);
   f.parsed = parse_yaml(text, f.file.string(), f.doc, f.errors);
@@ -1049,7 +1081,7 @@ void placed_templates(const YAML::Node& n, std::vector<std::string>& out) {
 void Content::read_ahead_files(ReadAhead& r) {
   std::string text;
   if (r.cache_registry) {
-    r.scene.read = read_file(r.scene.file, text);
+    r.scene.read = read_file(r.scene.file, text, &r.scene.why);
     if (!r.scene.read) return;
     r.cached = cached_scene(r.scene.file, text, *r.cache_registry, r.cache_signature);
     if (r.cached) return;

@@ -111,7 +111,9 @@ class Content {
   std::uint64_t scene_cache_signature() const;
   void set_root(const std::filesystem::path& root) { root_ = root; }
   void load_templates(const std::filesystem::path& dir);
-  void load_scenes(const std::filesystem::path& dir);
+  // Reads every scene file of the folder (also those it cannot read, as
+  // errors); answers how many files it found.
+  std::size_t load_scenes(const std::filesystem::path& dir);
   bool load_scene_file(const std::filesystem::path& file);
   bool load_template_file(const std::filesystem::path& file);
   // Parses a scene or template from text; `file` names it in errors.

@@ -329,7 +329,7 @@ bool write_scene_cache(const SceneDesc& scene, std::uint64_t signature, bool* wr
   if (bytes.empty()) return fail("scene \"" + scene.name + "\" cannot be cached: " + why);
   const std::filesystem::path file = scene_cache_path(scene.file);
   std::string old;
-  if (read_whole_file(file, old) && old == bytes) return true;
+  if (read_whole_file(file, old, k_max_bake_bytes) && old == bytes) return true;
   std::string replace_error;
   if (!replace_file(file, bytes, &replace_error)) return fail(replace_error);
   if (written) *written = true;

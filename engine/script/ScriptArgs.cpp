@@ -1,16 +1,11 @@
 #include "engine/script/ScriptArgs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/Files.h"
 #include "engine/script/ScriptContext.h"
 
 namespace engine {
@@ -45,39 +40,10 @@ int frames_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what)
 }
 
 bool read_script_file(const std::filesystem::path& file, std::string& text, std::string& error) {
-  const std::string name = file.string();
-  // Non-blocking: a pipe with no writer must not hold the run; checked once open.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = name + ": cannot read the script: " + std::strerror(errno);
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    error = name + ": cannot read the script: not a regular file";
-    return false;
-  }
-  text.clear();
-  char buf[16384];
-  for (;;) {
-    ssize_t got = ::read(fd, buf, sizeof buf);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = name + ": cannot read the script: " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    if (got == 0) break;
-    text.append(buf, static_cast<std::size_t>(got));
-    if (text.size() > k_max_script_bytes) {
-      ::close(fd);
-      error = name + ": cannot read the script: larger than " + std::to_string(k_max_script_bytes) + " bytes";
-      return false;
-    }
-  }
-  ::close(fd);
-  return true;
+  std::string why;
+  if (read_whole_file(file, text, k_max_script_bytes, &why)) return true;
+  error = file.string() + ": cannot read the script: " + why;
+  return false;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/script/InputSteps.h"
 #include "engine/script/ScriptArgs.h"
 #include "engine/script/StateDigest.h"
+#include "platform/config/LoadYaml.h"
 
 namespace engine {
 
@@ -195,7 +196,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
   try {
     YAML::Node doc;
     try {
-      doc = YAML::Load(text);
+      doc = platform::load_yaml(text);
     } catch (const YAML::Exception& e) {
       throw ScriptError(file_, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
     }
