@@ -11,7 +11,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <optional>
 #include <functional>
@@ -28,6 +30,15 @@ namespace engine {
 
 namespace {
 int line_of(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
+
+// A scalar written as a number that no double holds finitely (1e400, inf,
+// nan): an error, never a value.
+bool non_finite_numeral(const YAML::Node& n) {
+  if (!n.IsScalar() || n.Scalar().empty() || n.Tag() == "!") return false;
+  char* end = nullptr;
+  const double d = std::strtod(n.Scalar().c_str(), &end);
+  return end && *end == '\0' && !std::isfinite(d);
+}
 
 std::string node_kind(const YAML::Node& n) {
   switch (n.Type()) {
@@ -57,7 +68,7 @@ class ContentParser {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
   }
 
   bool boolean(const YAML::Node& n, bool& out) {
@@ -68,11 +79,16 @@ class ContentParser {
     return false;
   }
 
+  // A number a float holds (not 1e39, which would be infinite).
+  bool float_number(const YAML::Node& n, double& out) {
+    return number(n, out) && std::fabs(out) <= double(std::numeric_limits<float>::max());
+  }
+
   bool vec(const YAML::Node& n, std::size_t count, Vec3& out) {
     if (!n.IsSequence() || n.size() != count) return false;
     double v[3] = {0, 0, 0};
     for (std::size_t i = 0; i < count; ++i)
-      if (!number(n[i], v[i])) return false;
+      if (!float_number(n[i], v[i])) return false;
     out = {float(v[0]), float(v[1]), float(v[2])};
     return true;
   }
@@ -84,6 +100,12 @@ class ContentParser {
       fail(n, what + ": expected " + t.describe(&reg_) + ", found " + node_kind(n));
       return false;
     };
+    // A number past what the field's type holds (9e18 for an int, 1e39 for a float).
+    auto out_of_range = [&] {
+      fail(n, what + ": expected " + t.describe(&reg_) + " from " + Value(t.min).to_string() + " to " +
+                  Value(t.max).to_string() + ", found " + n.Scalar());
+      return false;
+    };
     switch (t.kind) {
       case FieldKind::Bool: {
         bool b;
@@ -93,13 +115,15 @@ class ContentParser {
       }
       case FieldKind::Int: {
         double d;
-        if (!number(n, d) || d != static_cast<double>(static_cast<long long>(d))) return expected();
+        if (!number(n, d) || d != std::floor(d)) return expected();
+        if (!t.holds(d)) return out_of_range();
         out = Value(d);
         return true;
       }
       case FieldKind::Float: {
         double d;
         if (!number(n, d)) return expected();
+        if (!t.holds(d)) return out_of_range();
         out = Value(d);
         return true;
       }
@@ -145,7 +169,7 @@ class ContentParser {
         if (n.IsSequence() && (n.size() == 3 || n.size() == 4)) {
           double v[4] = {1, 1, 1, 1};
           for (std::size_t i = 0; i < n.size(); ++i)
-            if (!number(n[i], v[i])) return expected();
+            if (!float_number(n[i], v[i])) return expected();
           out = Value(Color{float(v[0]), float(v[1]), float(v[2]), float(v[3])});
           return true;
         }
@@ -252,6 +276,7 @@ class ContentParser {
   // An untyped value of a map: a number, bool, text, or a list of those.
   bool plain(const YAML::Node& n, Value& out) {
     if (n.IsScalar()) {
+      if (non_finite_numeral(n)) return false;
       double d;
       bool b;
       if (number(n, d)) out = Value(d);
@@ -717,8 +742,11 @@ bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file, std:
           p.fail(it->second, "settings: expected a map");
           continue;
         }
-        for (auto s = it->second.begin(); s != it->second.end(); ++s)
-          scene->settings[s->first.as<std::string>("")] = setting_value(s->second);
+        for (auto s = it->second.begin(); s != it->second.end(); ++s) {
+          const std::string name = s->first.as<std::string>("");
+          if (non_finite_numeral(s->second)) p.fail(s->second, "settings." + name + ": expected a finite number, found " + s->second.Scalar());
+          else scene->settings[name] = setting_value(s->second);
+        }
       } else {
         p.fail(it->first, "unknown key \"" + key + "\" of a scene (expected scene, settings or objects)");
       }
