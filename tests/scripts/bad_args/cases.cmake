@@ -136,10 +136,10 @@ bad_arg(script_alias_bomb "alias_bomb.yaml:12: not valid YAML: its aliases stand
 bad_arg(script_alias_loop "alias_loop.yaml:6: not valid YAML: an alias inside the node it names would repeat it without end"
         run ${BA}/alias_loop.yaml)
 bad_arg(scene_alias_bomb "alias_bomb.yaml:15: not valid YAML: its aliases stand for more than 100000 nodes"
-        validate --scenes ${BA}/scenes_bad)
+        validate --scenes ${BA}/scenes_alias)
 # Scene values that no field's type holds.
 bad_arg(scene_int_past_its_type "numbers.yaml:6: Text.size: expected whole number from -2147483648 to 2147483647, found 9e18"
-        validate --scenes ${BA}/scenes_bad)
-bad_arg(scene_vector_past_a_float "numbers.yaml:8: position: expected [x, y, z]" validate --scenes ${BA}/scenes_bad)
+        validate --scenes ${BA}/scenes_numbers)
+bad_arg(scene_vector_past_a_float "numbers.yaml:8: position: expected [x, y, z]" validate --scenes ${BA}/scenes_numbers)
 bad_arg(scene_number_past_a_double "numbers.yaml:11: FixtureProbe.delay: expected number, found \"1e400\""
-        validate --scenes ${BA}/scenes_bad)
+        validate --scenes ${BA}/scenes_numbers)
