@@ -91,21 +91,31 @@ int command_run(Project& project, const RunArgs& args) {
 
 int command_validate(Project& project, const ValidateArgs& args) {
   project.content().use_scene_cache(false);  // every file read as it is written
-  if (args.scenes) project.content().load_scenes(*args.scenes);
+  // A folder without scenes has nothing that could be sound.
+  std::vector<std::string> empty;
+  if (project.content().scene_names().empty() && project.content().errors().empty())
+    empty.push_back("validate: the content folder " + project.content_dir().string() + " holds no scenes (expected " +
+                    (project.content_dir() / "scenes").string() + "/*.yaml)");
+  if (args.scenes && project.content().load_scenes(*args.scenes) == 0)
+    empty.push_back("validate --scenes " + args.scenes->string() + ": the folder holds no scene files (*.yaml)");
   project.content().parse_all();  // every file, not only those a run has needed
   bool bad = report_content_errors(project);
+  for (const std::string& e : empty) std::cerr << e << "\n";
+  bad = bad || !empty.empty();
   engine::ValidationOptions vo;
   if (!project.first_scene().empty()) vo.keep_alive_from.push_back(project.first_scene());
   auto more = engine::validate_content(project.content(), vo);
   for (auto& e : more) std::cerr << e.what() << "\n";
-  for (const std::string& cls : unplaced_classes(project))
-    std::cerr << "warning: the behaviour class " << cls << " is placed in no scene or template\n";
+  if (!project.content().scene_names().empty())
+    for (const std::string& cls : unplaced_classes(project))
+      std::cerr << "warning: the behaviour class " << cls << " is placed in no scene or template\n";
   std::size_t unreachable = 0;
   if (args.reach && !bad && more.empty()) {
     for (const std::string& e : reach_errors(project)) std::cerr << e << "\n", ++unreachable;
   }
   if (bad || !more.empty() || unreachable) {
-    std::fprintf(stderr, "validate: %zu error(s)\n", project.content().errors().size() + more.size() + unreachable);
+    std::fprintf(stderr, "validate: %zu error(s)\n",
+                 project.content().errors().size() + empty.size() + more.size() + unreachable);
     return 2;
   }
   std::printf("validate: %zu scenes and %zu templates are sound\n", project.content().scenes().size(),

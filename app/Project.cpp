@@ -8,8 +8,10 @@
 #include "app/GameModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Hash.h"
+#include "engine/core/Files.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/EngineModules.h"
+#include "platform/config/LoadYaml.h"
 
 namespace app {
 
@@ -62,9 +64,12 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
   // The project file names the first scene; without one, the first by name.
   std::filesystem::path project_file = content_dir / "config" / "project.yaml";
   std::error_code ec;
-  if (std::filesystem::exists(project_file, ec)) {
+  if (std::filesystem::exists(std::filesystem::symlink_status(project_file, ec))) {
+    std::string text, why;
+    if (!engine::read_whole_file(project_file, text, engine::k_max_content_bytes, &why))
+      throw engine::ContentError(project_file.string(), 0, "cannot read the project file: " + why);
     try {
-      YAML::Node p = YAML::LoadFile(project_file.string());
+      YAML::Node p = platform::load_yaml(text);
       if (p["first_scene"]) first_scene_ = p["first_scene"].as<std::string>("");
       if (YAML::Node ph = p["physics"]) {
         // Which layers ray casts without a mask see, and whether they stop at
@@ -80,7 +85,11 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
           }
           ray_layers_set_ = true;
         }
-        if (YAML::Node rt = ph["rays_hit_triggers"]) rays_hit_triggers_ = rt.as<bool>(true);
+        if (YAML::Node rt = ph["rays_hit_triggers"]) {
+          if (!rt.IsScalar() || (rt.Scalar() != "true" && rt.Scalar() != "false"))
+            throw engine::ContentError(project_file.string(), rt.Mark().line + 1, "physics.rays_hit_triggers: expected true or false");
+          rays_hit_triggers_ = rt.Scalar() == "true";
+        }
       }
     } catch (const YAML::Exception& e) {
       throw engine::ContentError(project_file.string(), e.mark.line + 1, "not valid YAML: " + e.msg);

@@ -2,10 +2,19 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Files.h"
+#include "platform/config/LoadYaml.h"
 
 namespace engine {
+
+namespace {
+// A day of sound, and a sample rate past any device's.
+constexpr double k_max_clip_seconds = 86400;
+constexpr double k_max_clip_rate = 1'000'000;
+}  // namespace
 
 const AudioClipInfo* AudioClipLibrary::find(std::string_view name) const {
   auto it = clips_.find(std::string(name));
@@ -13,14 +22,12 @@ const AudioClipInfo* AudioClipLibrary::find(std::string_view name) const {
 }
 
 bool AudioClipLibrary::load_file(const std::filesystem::path& file, std::vector<ContentError>& errors) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.emplace_back(file.string(), 0, "cannot read the clips file");
+  std::string text, why;
+  if (!read_whole_file(file, text, k_max_content_bytes, &why)) {
+    errors.emplace_back(file.string(), 0, "cannot read the clips file: " + why);
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return load_text(ss.str(), file.string(), errors);
+  return load_text(text, file.string(), errors);
 }
 
 bool AudioClipLibrary::load_text(const std::string& text, const std::string& file, std::vector<ContentError>& errors) {
@@ -28,7 +35,7 @@ bool AudioClipLibrary::load_text(const std::string& text, const std::string& fil
   std::size_t before = errors.size();
   YAML::Node doc;
   try {
-    doc = YAML::Load(text);
+    doc = platform::load_yaml(text);
   } catch (const YAML::Exception& e) {
     errors.emplace_back(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
     return false;
@@ -41,7 +48,7 @@ bool AudioClipLibrary::load_text(const std::string& text, const std::string& fil
     if (!n.IsScalar() || n.Scalar().empty()) return false;
     char* end = nullptr;
     out = std::strtod(n.Scalar().c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
   };
   const YAML::Node clips = doc["clips"];
   for (auto it = clips.begin(); it != clips.end(); ++it) {
@@ -57,15 +64,15 @@ bool AudioClipLibrary::load_text(const std::string& text, const std::string& fil
     for (auto f = v.begin(); f != v.end(); ++f) {
       std::string key = f->first.as<std::string>("");
       if (key == "length") {
-        if (!number(f->second, d) || d <= 0) {
-          errors.emplace_back(file, line(f->second), "clip \"" + name + "\": length: expected seconds above 0");
+        if (!number(f->second, d) || d <= 0 || d > k_max_clip_seconds) {
+          errors.emplace_back(file, line(f->second), "clip \"" + name + "\": length: expected seconds above 0, at most 86400");
           ok = false;
         } else {
           info.length = float(d);
         }
       } else if (key == "rate") {
-        if (!number(f->second, d) || d < 1 || d != double(int(d))) {
-          errors.emplace_back(file, line(f->second), "clip \"" + name + "\": rate: expected a whole number of samples per second");
+        if (!number(f->second, d) || d < 1 || d > k_max_clip_rate || d != std::floor(d)) {
+          errors.emplace_back(file, line(f->second), "clip \"" + name + "\": rate: expected a whole number of samples per second, 1 to 1000000");
           ok = false;
         } else {
           info.rate = int(d);

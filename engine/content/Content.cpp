@@ -1,12 +1,19 @@
 #include "engine/content/Content.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 #include <thread>
 
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <optional>
 #include <functional>
@@ -17,11 +24,21 @@
 #include "engine/core/Files.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Registry.h"
+#include "platform/config/LoadYaml.h"
 
 namespace engine {
 
 namespace {
 int line_of(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
+
+// A scalar written as a number that no double holds finitely (1e400, inf,
+// nan): an error, never a value.
+bool non_finite_numeral(const YAML::Node& n) {
+  if (!n.IsScalar() || n.Scalar().empty() || n.Tag() == "!") return false;
+  char* end = nullptr;
+  const double d = std::strtod(n.Scalar().c_str(), &end);
+  return end && *end == '\0' && !std::isfinite(d);
+}
 
 std::string node_kind(const YAML::Node& n) {
   switch (n.Type()) {
@@ -51,7 +68,7 @@ class ContentParser {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
   }
 
   bool boolean(const YAML::Node& n, bool& out) {
@@ -62,11 +79,16 @@ class ContentParser {
     return false;
   }
 
+  // A number a float holds (not 1e39, which would be infinite).
+  bool float_number(const YAML::Node& n, double& out) {
+    return number(n, out) && std::fabs(out) <= double(std::numeric_limits<float>::max());
+  }
+
   bool vec(const YAML::Node& n, std::size_t count, Vec3& out) {
     if (!n.IsSequence() || n.size() != count) return false;
     double v[3] = {0, 0, 0};
     for (std::size_t i = 0; i < count; ++i)
-      if (!number(n[i], v[i])) return false;
+      if (!float_number(n[i], v[i])) return false;
     out = {float(v[0]), float(v[1]), float(v[2])};
     return true;
   }
@@ -78,6 +100,12 @@ class ContentParser {
       fail(n, what + ": expected " + t.describe(&reg_) + ", found " + node_kind(n));
       return false;
     };
+    // A number past what the field's type holds (9e18 for an int, 1e39 for a float).
+    auto out_of_range = [&] {
+      fail(n, what + ": expected " + t.describe(&reg_) + " from " + Value(t.min).to_string() + " to " +
+                  Value(t.max).to_string() + ", found " + n.Scalar());
+      return false;
+    };
     switch (t.kind) {
       case FieldKind::Bool: {
         bool b;
@@ -87,13 +115,15 @@ class ContentParser {
       }
       case FieldKind::Int: {
         double d;
-        if (!number(n, d) || d != static_cast<double>(static_cast<long long>(d))) return expected();
+        if (!number(n, d) || d != std::floor(d)) return expected();
+        if (!t.holds(d)) return out_of_range();
         out = Value(d);
         return true;
       }
       case FieldKind::Float: {
         double d;
         if (!number(n, d)) return expected();
+        if (!t.holds(d)) return out_of_range();
         out = Value(d);
         return true;
       }
@@ -139,7 +169,7 @@ class ContentParser {
         if (n.IsSequence() && (n.size() == 3 || n.size() == 4)) {
           double v[4] = {1, 1, 1, 1};
           for (std::size_t i = 0; i < n.size(); ++i)
-            if (!number(n[i], v[i])) return expected();
+            if (!float_number(n[i], v[i])) return expected();
           out = Value(Color{float(v[0]), float(v[1]), float(v[2]), float(v[3])});
           return true;
         }
@@ -246,6 +276,7 @@ class ContentParser {
   // An untyped value of a map: a number, bool, text, or a list of those.
   bool plain(const YAML::Node& n, Value& out) {
     if (n.IsScalar()) {
+      if (non_finite_numeral(n)) return false;
       double d;
       bool b;
       if (number(n, d)) out = Value(d);
@@ -575,6 +606,7 @@ struct Content::ReadAheadFile {
   std::string name;  // the scene's name or the template's path
   std::filesystem::path file;
   bool read = false;    // the file could be read
+  std::string why;      // and why not, when it could not
   bool parsed = false;  // and is valid YAML: doc holds it; otherwise errors say why
   YAML::Node doc;
   std::uint64_t hash = 0;  // of the file's bytes
@@ -611,16 +643,27 @@ Component* Content::probe(const ClassInfo& cls) const {
 }
 
 namespace {
-bool read_file(const std::filesystem::path& p, std::string& out) { return read_whole_file(p, out); }
+// A content file: a regular file of at most k_max_content_bytes.
+bool read_file(const std::filesystem::path& p, std::string& out, std::string* why = nullptr) {
+  return read_whole_file(p, out, k_max_content_bytes, why);
+}
 
+ContentError unreadable(const std::filesystem::path& file, const std::string& why) {
+  return ContentError(file.string(), 0, "cannot read the file: " + why);
+}
+
+// Every file named *.yaml or *.yml under `dir`. Whatever stands under such
+// a name but a folder (a pipe, a device, a link to one, a dangling link) is
+// listed too, so that reading it reports it rather than passing it over.
 std::vector<std::filesystem::path> yaml_files(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> out;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return out;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && (it->path().extension() == ".yaml" || it->path().extension() == ".yml"))
-      out.push_back(it->path());
+    if (it->path().extension() != ".yaml" && it->path().extension() != ".yml") continue;
+    std::error_code type_ec;
+    if (!it->is_directory(type_ec)) out.push_back(it->path());
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -628,7 +671,7 @@ std::vector<std::filesystem::path> yaml_files(const std::filesystem::path& dir) 
 
 bool parse_yaml(const std::string& text, const std::string& file, YAML::Node& out, std::vector<ContentError>& errs) {
   try {
-    out = YAML::Load(text);
+    out = platform::load_yaml(text);
     return true;
   } catch (const YAML::Exception& e) {
     errs.emplace_back(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
@@ -659,7 +702,7 @@ Value setting_value(const YAML::Node& n) {
 std::unique_ptr<SceneDesc> cached_scene(const BakeFolder& bakes, const std::filesystem::path& file,
                                         const std::string& text, const Registry& registry, std::uint64_t signature) {
   std::string bytes;
-  if (!read_file(scene_cache_path(bakes, file), bytes)) return nullptr;
+  if (!read_whole_file(scene_cache_path(bakes, file), bytes, k_max_bake_bytes)) return nullptr;
   return decode_scene_cache(bytes, file, text, registry, signature);
 }
 }  // namespace
@@ -700,8 +743,11 @@ bool Content::add_scene_doc(const YAML::Node& doc, const std::string& file, std:
           p.fail(it->second, "settings: expected a map");
           continue;
         }
-        for (auto s = it->second.begin(); s != it->second.end(); ++s)
-          scene->settings[s->first.as<std::string>("")] = setting_value(s->second);
+        for (auto s = it->second.begin(); s != it->second.end(); ++s) {
+          const std::string name = s->first.as<std::string>("");
+          if (non_finite_numeral(s->second)) p.fail(s->second, "settings." + name + ": expected a finite number, found " + s->second.Scalar());
+          else scene->settings[name] = setting_value(s->second);
+        }
       } else {
         p.fail(it->first, "unknown key \"" + key + "\" of a scene (expected scene, settings or objects)");
       }
@@ -784,9 +830,9 @@ bool Content::load_scene_file(const std::filesystem::path& file) {
   std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
   if (ec) canonical = file;
   if (std::find(files_read_.begin(), files_read_.end(), canonical) != files_read_.end()) return true;
-  std::string text;
-  if (!read_file(file, text)) {
-    errors_.emplace_back(file.string(), 0, "cannot read the file");
+  std::string text, why;
+  if (!read_file(file, text, &why)) {
+    errors_.push_back(unreadable(file, why));
     return false;
   }
   bool ok = add_scene_text(text, file.string());
@@ -795,9 +841,9 @@ bool Content::load_scene_file(const std::filesystem::path& file) {
 }
 
 bool Content::load_template_file(const std::filesystem::path& file) {
-  std::string text;
-  if (!read_file(file, text)) {
-    errors_.emplace_back(file.string(), 0, "cannot read the file");
+  std::string text, why;
+  if (!read_file(file, text, &why)) {
+    errors_.push_back(unreadable(file, why));
     return false;
   }
   return add_template_text(text, file.string());
@@ -826,8 +872,10 @@ void Content::load_templates(const std::filesystem::path& dir) {
   }
 }
 
-void Content::load_scenes(const std::filesystem::path& dir) {
-  for (auto& f : yaml_files(dir)) load_scene_file(f);
+std::size_t Content::load_scenes(const std::filesystem::path& dir) {
+  const std::vector<std::filesystem::path> files = yaml_files(dir);
+  for (auto& f : files) load_scene_file(f);
+  return files.size();
 }
 
 namespace {
@@ -837,14 +885,26 @@ namespace {
 std::optional<std::string> header_value(const std::filesystem::path& file, std::string_view key) {
   // The head of the file only: the line is near the top. A stream would
   // cost more to set up than the read.
+  // Opened without waiting (a pipe with no writer would hold the start),
+  // and only a regular file is looked into: anything else is left to the
+  // full read, which reports it.
   char head[4096];
   std::size_t size = 0;
-  if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
-    size = std::fread(head, 1, sizeof head, in);
-    std::fclose(in);
-  } else {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
     return std::nullopt;
   }
+  for (;;) {
+    const ssize_t got = ::read(fd, head + size, sizeof head - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    size += static_cast<std::size_t>(got);
+    if (size == sizeof head) break;
+  }
+  ::close(fd);
   std::string_view left(head, size);
   const bool whole = size < sizeof head;  // otherwise the last line may be cut: it is not read
   std::string line;
@@ -961,18 +1021,18 @@ const SceneDesc* Content::parse_pending_scene(const std::string& name) {
       auto p = pending_templates_.find(t.name);
       if (p == pending_templates_.end() || p->second != t.file) continue;
       pending_templates_.erase(p);
-      if (!t.read) errors_.emplace_back(t.file.string(), 0, "cannot read the file");
+      if (!t.read) errors_.push_back(unreadable(t.file, t.why));
       else if (!t.parsed) errors_.insert(errors_.end(), t.errors.begin(), t.errors.end());
       else add_template_doc(t.doc, t.file.string(), t.hash);
     }
     ReadAheadFile& f = r->scene;
-    if (!f.read) errors_.emplace_back(file.string(), 0, "cannot read the file");
+    if (!f.read) errors_.push_back(unreadable(file, f.why));
     else if (!f.parsed) errors_.insert(errors_.end(), f.errors.begin(), f.errors.end());
     else ok = add_scene_doc(f.doc, file.string(), f.hash);
   } else {
-    std::string text;
-    if (!read_file(file, text)) {
-      errors_.emplace_back(file.string(), 0, "cannot read the file");
+    std::string text, why;
+    if (!read_file(file, text, &why)) {
+      errors_.push_back(unreadable(file, why));
     } else {
       if (use_scene_cache_ && add_cached_scene(cached_scene(bake_folder_, file, text, registry_, scene_cache_signature()), name))
         return scene_index_[name];
@@ -1028,7 +1088,7 @@ const TemplateDesc* Content::find_template(std::string_view path) const {
 
 namespace {
 void read_and_parse(Content::ReadAheadFile& f, std::string& text) {
-  f.read = read_file(f.file, text);
+  f.read = read_file(f.file, text, &f.why);
   if (!f.read) return;
   f.hash = hash_bytes(text);
   f.parsed = parse_yaml(text, f.file.string(), f.doc, f.errors);
@@ -1050,7 +1110,7 @@ void placed_templates(const YAML::Node& n, std::vector<std::string>& out) {
 void Content::read_ahead_files(ReadAhead& r) {
   std::string text;
   if (r.cache_registry) {
-    r.scene.read = read_file(r.scene.file, text);
+    r.scene.read = read_file(r.scene.file, text, &r.scene.why);
     if (!r.scene.read) return;
     r.cached = cached_scene(r.cache_bakes, r.scene.file, text, *r.cache_registry, r.cache_signature);
     if (r.cached) return;

@@ -116,7 +116,9 @@ class Content {
   void set_bake_folder(BakeFolder folder) { bake_folder_ = std::move(folder); }
   const BakeFolder& bake_folder() const { return bake_folder_; }
   void load_templates(const std::filesystem::path& dir);
-  void load_scenes(const std::filesystem::path& dir);
+  // Reads every scene file of the folder (also those it cannot read, as
+  // errors); answers how many files it found.
+  std::size_t load_scenes(const std::filesystem::path& dir);
   bool load_scene_file(const std::filesystem::path& file);
   bool load_template_file(const std::filesystem::path& file);
   // Parses a scene or template from text; `file` names it in errors.

@@ -331,7 +331,7 @@ bool write_scene_cache(const BakeFolder& bakes, const SceneDesc& scene, std::uin
   const std::filesystem::path file = scene_cache_path(bakes, scene.file);
   if (std::string e; !make_parent_folder(file, &e)) return fail(e);
   std::string old;
-  if (read_whole_file(file, old) && old == bytes) return true;
+  if (read_whole_file(file, old, k_max_bake_bytes) && old == bytes) return true;
   std::string replace_error;
   if (!replace_file(file, bytes, &replace_error)) return fail(replace_error);
   if (written) *written = true;

@@ -1,7 +1,8 @@
 #include "engine/core/Files.h"
 
+#include "platform/fs/AtomicFile.h"
+
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -16,15 +17,11 @@ bool make_parent_folder(const std::filesystem::path& file, std::string* error) {
   return !ec;
 }
 
-bool read_whole_file(const std::filesystem::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  out.clear();
-  if (!ec) out.reserve(size);
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool read_whole_file(const std::filesystem::path& file, std::string& out, std::uintmax_t max_bytes, std::string* why) {
+  platform::ReadResult r = platform::read_file(file, max_bytes);
+  out = std::move(r.text);
+  if (!r.ok() && why) *why = std::move(r.reason);
+  return r.ok();
 }
 
 bool replace_file(const std::filesystem::path& file, std::string_view bytes, std::string* error) {

@@ -13,8 +13,11 @@
 //
 // Scene files, button bindings, animation events, delayed calls and session
 // scripts all reach game code through this registry.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -73,6 +76,14 @@ struct FieldType {
   // Further checks of a converted text or map value; an empty answer means
   // it is fine, otherwise what is wrong (reported with the file and line).
   std::string (*check)(const Value&) = nullptr;
+  // The numbers a whole-number or number field holds: its C++ type's range.
+  double min = 0, max = 0;
+  // Whether the field's C++ type holds the number (finite, within min..max;
+  // a whole number's fraction is dropped, as a conversion does).
+  bool holds(double d) const {
+    if (kind == FieldKind::Int) return d > min - 1 && d < max + 1;
+    return d >= min && d <= max;
+  }
   // "float", "scene object", "list of AudioSource", ...
   std::string describe(const Registry* registry = nullptr) const;
 };
@@ -86,7 +97,7 @@ struct FieldTraits<bool> {
   static const FieldType& type() { static const FieldType t{FieldKind::Bool}; return t; }
   static bool set(bool& f, const Value& v) {
     if (auto* b = v.get_if<bool>()) { f = *b; return true; }
-    if (auto* d = v.get_if<double>()) { f = *d != 0; return true; }
+    if (auto* d = v.get_if<double>(); d && !std::isnan(*d)) { f = *d != 0; return true; }
     return false;
   }
   static Value get(const bool& f) { return Value(f); }
@@ -94,8 +105,14 @@ struct FieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
+  using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   static const FieldType& type() {
-    static const FieldType t{std::is_same_v<T, Key> ? FieldKind::Key : FieldKind::Int};
+    static const FieldType t = [] {
+      FieldType f{std::is_same_v<T, Key> ? FieldKind::Key : FieldKind::Int};
+      f.min = double(std::numeric_limits<Number>::min());
+      f.max = std::is_same_v<T, Key> ? double(k_key_count - 1) : double(std::numeric_limits<Number>::max());
+      return f;
+    }();
     return t;
   }
   static bool set(T& f, const Value& v) {
@@ -107,7 +124,14 @@ struct FieldTraits<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v
         return true;
       }
     }
-    if (auto* d = v.get_if<double>()) { f = static_cast<T>(static_cast<long long>(*d)); return true; }
+    if (auto* d = v.get_if<double>()) {
+      // Past the type's range a conversion is undefined (9e18 into an int
+      // "wraps", 1e400 is anything): refused instead.
+      const double low = std::is_same_v<T, Key> ? 0.0 : double(std::numeric_limits<Number>::min());
+      if (!(*d > low - 1 && *d < type().max + 1)) return false;
+      f = static_cast<T>(static_cast<Number>(*d));
+      return true;
+    }
     if (auto* b = v.get_if<bool>()) { f = static_cast<T>(*b ? 1 : 0); return true; }
     return false;
   }
@@ -119,9 +143,21 @@ struct FieldTraits<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static const FieldType& type() { static const FieldType t{FieldKind::Float}; return t; }
+  static const FieldType& type() {
+    static const FieldType t = [] {
+      FieldType f{FieldKind::Float};
+      f.min = -double(std::numeric_limits<T>::max());
+      f.max = double(std::numeric_limits<T>::max());
+      return f;
+    }();
+    return t;
+  }
   static bool set(T& f, const Value& v) {
-    if (auto* d = v.get_if<double>()) { f = static_cast<T>(*d); return true; }
+    if (auto* d = v.get_if<double>()) {
+      if (!type().holds(*d)) return false;  // not a number, infinite, or past what T holds (1e39 into a float)
+      f = static_cast<T>(*d);
+      return true;
+    }
     if (auto* b = v.get_if<bool>()) { f = *b ? 1 : 0; return true; }
     return false;
   }
@@ -142,7 +178,10 @@ template <>
 struct FieldTraits<Vec3> {
   static const FieldType& type() { static const FieldType t{FieldKind::Vec3}; return t; }
   static bool set(Vec3& f, const Value& v) {
-    if (auto* p = v.get_if<Vec3>()) { f = *p; return true; }
+    if (auto* p = v.get_if<Vec3>(); p && std::isfinite(p->x) && std::isfinite(p->y) && std::isfinite(p->z)) {
+      f = *p;
+      return true;
+    }
     return false;
   }
   static Value get(const Vec3& f) { return Value(f); }
@@ -152,7 +191,10 @@ template <>
 struct FieldTraits<Vec2> {
   static const FieldType& type() { static const FieldType t{FieldKind::Vec2}; return t; }
   static bool set(Vec2& f, const Value& v) {
-    if (auto* p = v.get_if<Vec3>()) { f = {p->x, p->y}; return true; }
+    if (auto* p = v.get_if<Vec3>(); p && std::isfinite(p->x) && std::isfinite(p->y)) {
+      f = {p->x, p->y};
+      return true;
+    }
     return false;
   }
   static Value get(const Vec2& f) { return Value(f); }
@@ -162,7 +204,11 @@ template <>
 struct FieldTraits<Color> {
   static const FieldType& type() { static const FieldType t{FieldKind::Color}; return t; }
   static bool set(Color& f, const Value& v) {
-    if (auto* c = v.get_if<Color>()) { f = *c; return true; }
+    if (auto* c = v.get_if<Color>(); c && std::isfinite(c->r) && std::isfinite(c->g) && std::isfinite(c->b) &&
+                                        std::isfinite(c->a)) {
+      f = *c;
+      return true;
+    }
     return false;
   }
   static Value get(const Color& f) { return Value(f); }
@@ -172,8 +218,15 @@ template <>
 struct FieldTraits<Quat> {
   static const FieldType& type() { static const FieldType t{FieldKind::Quat}; return t; }
   static bool set(Quat& f, const Value& v) {
-    if (auto* q = v.get_if<Quat>()) { f = *q; return true; }
-    if (auto* e = v.get_if<Vec3>()) { f = Quat::euler(*e); return true; }
+    if (auto* q = v.get_if<Quat>(); q && std::isfinite(q->x) && std::isfinite(q->y) && std::isfinite(q->z) &&
+                                       std::isfinite(q->w)) {
+      f = *q;
+      return true;
+    }
+    if (auto* e = v.get_if<Vec3>(); e && std::isfinite(e->x) && std::isfinite(e->y) && std::isfinite(e->z)) {
+      f = Quat::euler(*e);
+      return true;
+    }
     return false;
   }
   static Value get(const Quat& f) { return Value(f); }
@@ -183,7 +236,11 @@ template <>
 struct FieldTraits<LayerMask> {
   static const FieldType& type() { static const FieldType t{FieldKind::LayerMask}; return t; }
   static bool set(LayerMask& f, const Value& v) {
-    if (auto* d = v.get_if<double>()) { f.bits = static_cast<std::uint32_t>(static_cast<long long>(*d)); return true; }
+    if (auto* d = v.get_if<double>()) {
+      if (!(*d >= 0 && *d <= double(0xFFFFFFFFu))) return false;
+      f.bits = static_cast<std::uint32_t>(*d);
+      return true;
+    }
     if (auto* l = v.get_if<ValueList>()) {
       LayerMask m;
       for (auto& e : *l) {
@@ -283,8 +340,20 @@ enum class ArgKind : std::uint8_t { None, Number, Bool, String };
 struct OpInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
+  // The numbers a Number argument's C++ type holds.
+  double arg_min = 0, arg_max = 0;
   std::function<void(Component&, const Value&)> call;
 };
+
+// A number as an operation's float or int argument: within what the type
+// holds (a value past it is brought to the nearest end, not a number is 0),
+// so that no caller's number makes the conversion undefined.
+template <class N>
+N op_number(const Value& v) {
+  const double d = v.number();
+  if (std::isnan(d)) return N(0);
+  return static_cast<N>(std::clamp(d, -double(std::numeric_limits<N>::max()), double(std::numeric_limits<N>::max())));
+}
 
 // A class-wide field ("FirstPersonController.SpeedM").
 struct RecordInfo {
@@ -386,13 +455,13 @@ class Describe {
   }
   template <class C>
   Describe& op(const char* name, void (C::*fn)(float)) {
-    return add_op(name, ArgKind::Number,
-                  [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(static_cast<float>(v.number())); });
+    return add_op(name, ArgKind::Number, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(op_number<float>(v)); },
+                  -double(std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max()));
   }
   template <class C>
   Describe& op(const char* name, void (C::*fn)(int)) {
-    return add_op(name, ArgKind::Number,
-                  [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(static_cast<int>(v.number())); });
+    return add_op(name, ArgKind::Number, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(op_number<int>(v)); },
+                  double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
   }
   template <class C>
   Describe& op(const char* name, void (C::*fn)(bool)) {
@@ -462,8 +531,9 @@ class Describe {
     info_.fields.push_back(std::move(f));
     return *this;
   }
-  Describe& add_op(const char* name, ArgKind arg, std::function<void(Component&, const Value&)> call) {
-    info_.ops.push_back(OpInfo{name, arg, std::move(call)});
+  Describe& add_op(const char* name, ArgKind arg, std::function<void(Component&, const Value&)> call,
+                   double arg_min = 0, double arg_max = 0) {
+    info_.ops.push_back(OpInfo{name, arg, arg_min, arg_max, std::move(call)});
     return *this;
   }
 

@@ -2,11 +2,23 @@
 
 namespace engine {
 
+const AxisSpec* find_axis(std::string_view name) {
+  for (const AxisSpec& a : k_axes)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+std::string axis_names() {
+  std::string out;
+  for (const AxisSpec& a : k_axes) out += (out.empty() ? "" : ", ") + std::string(a.name);
+  return out;
+}
+
 Input::Input() {
-  // The axes the games read; more are added on first use.
+  // The known axes; a source may still add others (a joystick the scene
+  // wires to an axis of its own).
   axes_.reserve(16);
-  for (const char* n : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})
-    axes_.push_back(AxisState{n});
+  for (const AxisSpec& a : k_axes) axes_.push_back(AxisState{std::string(a.name)});
 }
 
 float Input::axis(std::string_view name) const {

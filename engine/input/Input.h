@@ -13,6 +13,27 @@
 
 namespace engine {
 
+// The named axes of the touch-input layer: the ones the desktop (keys,
+// mouse, game controllers), the on-screen joystick, scripts and the monkey
+// write and the behaviours read. This is the one list of them: recordings
+// follow these, and a script that names another axis is wrong. `limit` is
+// the largest size a value may have: a stick or the keys give -1..1; the
+// mouse axes carry a frame's motion, scaled, which no hand takes past it.
+struct AxisSpec {
+  std::string_view name;
+  float limit;
+};
+inline constexpr float k_max_mouse_axis = 10000;
+inline constexpr std::array<AxisSpec, 5> k_axes = {{{"Horizontal", 1},
+                                                    {"Vertical", 1},
+                                                    {"Mouse X", k_max_mouse_axis},
+                                                    {"Mouse Y", k_max_mouse_axis},
+                                                    {"Mouse ScrollWheel", k_max_mouse_axis}}};
+// The axis of that name, or null.
+const AxisSpec* find_axis(std::string_view name);
+// "Horizontal, Vertical, ...", for messages.
+std::string axis_names();
+
 struct Touch {
   int id = 0;
   Vec2 position{};

@@ -12,7 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <span>
 #include <thread>
 
 #include "engine/content/Content.h"
@@ -457,11 +457,18 @@ std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::u
     if (why) *why = w;
     return nullptr;
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("missing");
+  // A regular file of a bounded size, read whole: a pipe or a device under
+  // the bake's name is unreadable, never waited on.
+  std::string bytes, read_why;
+  if (!read_whole_file(file, bytes, k_max_bake_bytes, &read_why)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return fail("missing");
+    return fail("unreadable: " + read_why);
+  }
   BakeHeader h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, k_bake_magic, sizeof h.magic) != 0)
-    return fail("unreadable: not a navigation bake");
+  if (bytes.size() < sizeof h) return fail("unreadable: not a navigation bake");
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (std::memcmp(h.magic, k_bake_magic, sizeof h.magic) != 0) return fail("unreadable: not a navigation bake");
   if (h.version != k_bake_version || h.key != key) return fail("stale");
   dtNavMeshParams params{};
   std::memcpy(params.orig, h.orig, sizeof h.orig);
@@ -471,18 +478,9 @@ std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::u
   params.maxPolys = h.max_polys;
   if (h.max_tiles <= 0 || h.max_polys <= 0 || h.tiles > std::uint32_t(h.max_tiles))
     return fail("unreadable: bad mesh parameters");
-  // The tile records are read whole and checked before Detour sees any.
-  std::vector<unsigned char> body;
-  {
-    auto start = in.tellg();
-    in.seekg(0, std::ios::end);
-    auto end = in.tellg();
-    in.seekg(start);
-    if (start < 0 || end < start) return fail("unreadable: cannot be read");
-    body.resize(std::size_t(end - start));
-    if (!body.empty() && !in.read(reinterpret_cast<char*>(body.data()), std::streamsize(body.size())))
-      return fail("unreadable: cannot be read");
-  }
+  // The tile records are checked whole before Detour sees any.
+  const std::span<const unsigned char> body(reinterpret_cast<const unsigned char*>(bytes.data()) + sizeof h,
+                                            bytes.size() - sizeof h);
   if (checksum(k_checksum_seed, body.data(), body.size()) != h.checksum) return fail("unreadable: damaged");
   std::string error;
   auto nav = create(params, &error);

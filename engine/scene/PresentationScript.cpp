@@ -11,7 +11,9 @@
 //   - expect: {particles: {object: Bubbles, playing: true}}
 //   - expect: {light: {object: Lamp, enabled: true, intensity: 1.5, color: "#ffd8a0"}}
 //   - expect: {ui: {object: Canvas/Volume, value: 30}}
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/EngineModules.h"
 #include "engine/script/ScriptContext.h"
+#include "engine/script/ValueArgs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Overlay.h"
@@ -64,7 +67,7 @@ Value color_value(ScriptContext& ctx, const YAML::Node& n) {
   if (n.IsScalar() && parse_hex_color(n.Scalar().c_str(), c)) return Value(c);
   if (n.IsSequence() && (n.size() == 3 || n.size() == 4)) {
     float v[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < n.size(); ++i) v[i] = n[i].as<float>(0);
+    for (std::size_t i = 0; i < n.size(); ++i) v[i] = value_args::number(ctx, n[i], "color");
     return Value(Color{v[0], v[1], v[2], v[3]});
   }
   ctx.error(n, "color: expected \"#rrggbb\" or [r, g, b, a]");
@@ -117,18 +120,18 @@ void click(ScriptContext& ctx, const YAML::Node& args) {
     refuse(*s);
     if (!value) ctx.error(args, "click: a slider needs a value");
     Value v = ctx.value_of(value);
-    if (!v.is<double>()) ctx.error(value, "click: value: expected a number");
+    if (!v.is<double>() || std::fabs(v.number()) > std::numeric_limits<float>::max())
+      ctx.error(value, "click: value: expected a number");
     s->set_value(float(v.number()));
   } else if (auto* d = o.get<Dropdown>()) {
     refuse(*d);
     const YAML::Node& n = option ? option : value;
     if (!n) ctx.error(args, "click: a dropdown needs an option (its index)");
     Value v = ctx.value_of(n);
-    if (!v.is<double>()) ctx.error(n, "click: option: expected an index");
-    int i = int(v.number());
-    if (i < 0 || i >= int(d->options().size()))
-      ctx.error(n, "click: " + o.path() + " has " + std::to_string(d->options().size()) + " options, not an option " + std::to_string(i));
-    d->set_value(i);
+    if (!v.is<double>() || v.number() != std::floor(v.number())) ctx.error(n, "click: option: expected an index");
+    if (v.number() < 0 || v.number() >= double(d->options().size()))
+      ctx.error(n, "click: " + o.path() + " has " + std::to_string(d->options().size()) + " options, not an option " + v.to_string());
+    d->set_value(int(v.number()));
   } else if (auto* sb = o.get<ScreenButton>()) {
     refuse(*sb);
     sb->pointer_down({});

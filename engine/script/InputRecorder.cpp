@@ -157,7 +157,7 @@ void InputRecorder::start(Engine& engine, const RecordingStart& s) {
   // pointer where a new run has it.
   const Input& in = engine.input();
   for (int k = 1; k < k_key_count; ++k) held_[std::size_t(k)] = in.key(Key(k));
-  for (std::size_t a = 0; a < k_recorded_axes.size(); ++a) axes_[a] = in.axis(k_recorded_axes[a]);
+  for (std::size_t a = 0; a < k_axes.size(); ++a) axes_[a] = in.axis(k_axes[a].name);
   pointer_ = in.pointer_position();
 }
 
@@ -172,11 +172,11 @@ void InputRecorder::capture(Engine& engine, Delta& d) {
     Op op = !was ? (r ? (held ? k_tap_press : k_tap) : k_press) : (held ? k_repress : k_release);
     d.edges.push_back({key, op});
   }
-  for (std::size_t a = 0; a < k_recorded_axes.size(); ++a) {
-    const float v = in.axis(k_recorded_axes[a]);
+  for (std::size_t a = 0; a < k_axes.size(); ++a) {
+    const float v = in.axis(k_axes[a].name);
     if (v == axes_[a]) continue;
     axes_[a] = v;
-    d.axes.emplace_back(k_recorded_axes[a], v);
+    d.axes.emplace_back(k_axes[a].name, v);
   }
   const Vec2 p = in.pointer_position();
   if (p.x != pointer_.x || p.y != pointer_.y) {

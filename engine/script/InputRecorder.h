@@ -26,16 +26,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 
 namespace engine {
 
 class Engine;
 
-// The axes the recorder follows: those the desktop's keyboard, mouse and
-// game controllers write.
-inline constexpr std::array<std::string_view, 5> k_recorded_axes = {"Horizontal", "Vertical", "Mouse X", "Mouse Y",
-                                                                    "Mouse ScrollWheel"};
 
 struct RecordingStart {
   std::string scene;
@@ -140,7 +137,7 @@ class InputRecorder {
   std::string trailing_text_;
   int screen_w_ = 0, screen_h_ = 0;
   std::array<bool, k_key_count> held_{};
-  std::array<float, k_recorded_axes.size()> axes_{};
+  std::array<float, k_axes.size()> axes_{};
   Vec2 pointer_{};
   std::uint64_t frames_ = 0;
   int checkpoint_every_ = 0;

@@ -14,16 +14,8 @@ namespace {
 
 std::string str(const YAML::Node& n) { return n && n.IsScalar() ? n.Scalar() : std::string(); }
 
-// Pixels and axis values: finite, within a bound no screen or stick reaches.
-constexpr double k_max_coordinate = 1e6;
-
 float coordinate(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
-  return float(number_arg(ctx, n, what, -k_max_coordinate, k_max_coordinate));
-}
-
-Vec2 pair_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
-  if (!n.IsSequence() || n.size() != 2) ctx.error(n, what + ": expected [x, y]");
-  return {coordinate(ctx, n[0], what), coordinate(ctx, n[1], what)};
+  return float(number_arg(ctx, n, what, -k_max_screen_coordinate, k_max_screen_coordinate));
 }
 
 std::vector<Key> keys_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
@@ -84,10 +76,12 @@ void add_input_steps(ScriptCommands& commands) {
       }
     if (YAML::Node axes = a["axes"]) {
       if (!axes.IsMap()) ctx.error(axes, "input.axes: expected {Name: value}");
-      for (auto it = axes.begin(); it != axes.end(); ++it)
-        in.set_axis(str(it->first), coordinate(ctx, it->second, "input.axes." + str(it->first)));
+      for (auto it = axes.begin(); it != axes.end(); ++it) {
+        const AxisSpec& axis = axis_arg(ctx, it->first);
+        in.set_axis(axis.name, axis_value_arg(ctx, axis, it->second, "input.axes." + std::string(axis.name)));
+      }
     }
-    if (a["pointer"]) in.set_pointer_position(pair_arg(ctx, a["pointer"], "input.pointer"));
+    if (a["pointer"]) in.set_pointer_position(screen_point_arg(ctx, a["pointer"], "input.pointer"));
     if (YAML::Node touches = a["touches"]) {
       if (!touches.IsSequence()) ctx.error(touches, "input.touches: expected a list of [id, x, y, dx, dy, phase]");
       std::vector<Touch> list;
@@ -110,7 +104,7 @@ void add_input_steps(ScriptCommands& commands) {
   commands.add_step("drag", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["from"] || !a["to"]) ctx.error(a, "drag: expected {from: [x, y], to: [x, y], for: seconds}");
     only_keys(ctx, a, {"from", "to", "for", "frames"});
-    const Vec2 from = pair_arg(ctx, a["from"], "drag.from"), to = pair_arg(ctx, a["to"], "drag.to");
+    const Vec2 from = screen_point_arg(ctx, a["from"], "drag.from"), to = screen_point_arg(ctx, a["to"], "drag.to");
     int frames = 10;
     if (a["frames"]) frames = frames_arg(ctx, a["frames"], "drag.frames");
     else if (a["for"]) frames = seconds_as_frames(ctx, a["for"], "drag.for");
@@ -130,10 +124,8 @@ void add_input_steps(ScriptCommands& commands) {
 
   // screen: [width, height]: the device's screen from the next frame on.
   commands.add_step("screen", [](ScriptContext& ctx, const YAML::Node& a) {
-    if (!a.IsSequence() || a.size() != 2) ctx.error(a, "screen: expected [width, height] in pixels");
     Device& d = ctx.engine().device();
-    d.screen_width = int(number_arg(ctx, a[0], "screen width", 1, 16384));
-    d.screen_height = int(number_arg(ctx, a[1], "screen height", 1, 16384));
+    screen_size_arg(ctx, a, "screen", d.screen_width, d.screen_height);
   });
 }
 

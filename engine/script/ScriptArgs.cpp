@@ -1,16 +1,13 @@
 #include "engine/script/ScriptArgs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/Files.h"
+#include "engine/input/Input.h"
 #include "engine/script/ScriptContext.h"
 
 namespace engine {
@@ -44,40 +41,63 @@ int frames_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what)
   return static_cast<int>(frames);
 }
 
+double finite_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
+  const std::string text = n && n.IsScalar() ? n.Scalar() : std::string();
+  char* end = nullptr;
+  const double v = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(v)) ctx.error(n, what + ": expected a number, found \"" + text + "\"");
+  return v;
+}
+
+std::uint64_t whole_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what, std::uint64_t hi) {
+  const std::string text = n && n.IsScalar() ? n.Scalar() : std::string();
+  std::uint64_t v = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, v);
+  if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() || ptr != last || v > hi)
+    ctx.error(n, what + ": expected a whole number from 0 to " + std::to_string(hi) + ", found \"" + text + "\"");
+  return v;
+}
+
+bool bool_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
+  const std::string text = n && n.IsScalar() ? n.Scalar() : std::string();
+  if (text == "true") return true;
+  if (text == "false") return false;
+  ctx.error(n, what + ": expected true or false, found \"" + text + "\"");
+}
+
+const AxisSpec& axis_arg(ScriptContext& ctx, const YAML::Node& name) {
+  const std::string text = name && name.IsScalar() ? name.Scalar() : std::string();
+  const AxisSpec* axis = find_axis(text);
+  if (!axis) ctx.error(name, "no axis \"" + text + "\" (expected " + axis_names() + ")");
+  return *axis;
+}
+
+float axis_value_arg(ScriptContext& ctx, const AxisSpec& axis, const YAML::Node& n, const std::string& what) {
+  return float(number_arg(ctx, n, what, -axis.limit, axis.limit));
+}
+
+Vec2 screen_point_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what) {
+  if (!n.IsSequence() || n.size() != 2) ctx.error(n, what + ": expected [x, y]");
+  return {float(number_arg(ctx, n[0], what, -k_max_screen_coordinate, k_max_screen_coordinate)),
+          float(number_arg(ctx, n[1], what, -k_max_screen_coordinate, k_max_screen_coordinate))};
+}
+
+void screen_size_arg(ScriptContext& ctx, const YAML::Node& n, const std::string& what, int& width, int& height) {
+  if (!n.IsSequence() || n.size() != 2) ctx.error(n, what + ": expected [width, height] in pixels");
+  const double w = number_arg(ctx, n[0], what + " width", 1, k_max_screen_side);
+  const double h = number_arg(ctx, n[1], what + " height", 1, k_max_screen_side);
+  if (w != std::floor(w) || h != std::floor(h)) ctx.error(n, what + ": expected whole pixels");
+  width = int(w);
+  height = int(h);
+}
+
 bool read_script_file(const std::filesystem::path& file, std::string& text, std::string& error) {
-  const std::string name = file.string();
-  // Non-blocking: a pipe with no writer must not hold the run; checked once open.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = name + ": cannot read the script: " + std::strerror(errno);
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    error = name + ": cannot read the script: not a regular file";
-    return false;
-  }
-  text.clear();
-  char buf[16384];
-  for (;;) {
-    ssize_t got = ::read(fd, buf, sizeof buf);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = name + ": cannot read the script: " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    if (got == 0) break;
-    text.append(buf, static_cast<std::size_t>(got));
-    if (text.size() > k_max_script_bytes) {
-      ::close(fd);
-      error = name + ": cannot read the script: larger than " + std::to_string(k_max_script_bytes) + " bytes";
-      return false;
-    }
-  }
-  ::close(fd);
-  return true;
+  std::string why;
+  if (read_whole_file(file, text, k_max_script_bytes, &why)) return true;
+  error = file.string() + ": cannot read the script: " + why;
+  return false;
 }
 
 }  // namespace engine

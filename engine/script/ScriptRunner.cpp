@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "engine/script/InputSteps.h"
 #include "engine/script/ScriptArgs.h"
 #include "engine/script/StateDigest.h"
+#include "platform/config/LoadYaml.h"
 
 namespace engine {
 
@@ -109,7 +111,10 @@ Value ScriptRunner::value_of(const YAML::Node& n) {
     if (n.Tag() != "!") {  // quoted scalars stay text
       char* end = nullptr;
       double d = std::strtod(s.c_str(), &end);
-      if (!s.empty() && end && *end == '\0') return Value(d);
+      if (!s.empty() && end && *end == '\0') {
+        if (!std::isfinite(d)) error(n, "expected a finite number, found \"" + s + "\" (quote it for text)");
+        return Value(d);
+      }
       if (s == "true") return Value(true);
       if (s == "false") return Value(false);
       if (s == "none") return Value();
@@ -120,7 +125,12 @@ Value ScriptRunner::value_of(const YAML::Node& n) {
     ValueList l;
     for (auto e : n) l.push_back(value_of(e));
     bool nums = l.size() == 3 && l[0].is<double>() && l[1].is<double>() && l[2].is<double>();
-    if (nums) return Value(Vec3{float(l[0].number()), float(l[1].number()), float(l[2].number())});
+    if (nums) {
+      for (const Value& c : l)
+        if (std::fabs(c.number()) > std::numeric_limits<float>::max())
+          error(n, "expected a vector of numbers a float holds (up to about 3.4e38), found " + c.to_string());
+      return Value(Vec3{float(l[0].number()), float(l[1].number()), float(l[2].number())});
+    }
     return Value(std::move(l));
   }
   error(n, "expected a value (number, true/false, text or list)");
@@ -195,7 +205,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
   try {
     YAML::Node doc;
     try {
-      doc = YAML::Load(text);
+      doc = platform::load_yaml(text);
     } catch (const YAML::Exception& e) {
       throw ScriptError(file_, e.mark.line >= 0 ? e.mark.line + 1 : 0, "not valid YAML: " + e.msg);
     }
@@ -210,11 +220,17 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
         if (!v.IsScalar() || (v.Scalar() != "true" && v.Scalar() != "false")) error(v, "played: expected true or false");
         played = v.Scalar() == "true";
       }
-      else if (key == "seed") eo.seed = v.as<std::uint64_t>(1);
-      else if (key == "step") step_ = float(number_arg(*this, v, "step (seconds per frame)", k_min_script_step, k_max_script_step)); else if (key == "start") start = str(v);
+      else if (key == "seed") eo.seed = whole_arg(*this, v, "seed", std::numeric_limits<std::uint64_t>::max());
+      else if (key == "step") step_ = float(number_arg(*this, v, "step (seconds per frame)", k_min_script_step, k_max_script_step));
+      else if (key == "start") start = str(v);
+      else if (key == "allow_errors") bool_arg(*this, v, "allow_errors");
       else if (key == "scenes") {
         std::filesystem::path p = str(v);
+        if (str(v).empty()) error(v, "scenes: expected a folder of scene files");
         if (p.is_relative()) p = dir_ / p;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(p, ec))
+          error(v, "scenes: " + p.string() + (std::filesystem::exists(p, ec) ? ": not a folder" : ": no such folder"));
         std::size_t before = content_.errors().size();
         content_.load_scenes(p);
         if (content_.errors().size() > before) throw content_.errors()[before];
@@ -239,12 +255,9 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
           for (auto f = v.begin(); f != v.end(); ++f) {
             std::string k = str(f->first);
             if (k == "language") d.language = str(f->second);
-            else if (k == "online") d.online = f->second.as<bool>(true);
-            else if (k == "screen") {
-              if (!f->second.IsSequence() || f->second.size() != 2) error(f->second, "screen: expected [width, height]");
-              d.screen_width = f->second[0].as<int>(1920);
-              d.screen_height = f->second[1].as<int>(1080);
-            } else if (k == "version") d.version = str(f->second);
+            else if (k == "online") d.online = bool_arg(*this, f->second, "device.online");
+            else if (k == "screen") screen_size_arg(*this, f->second, "device.screen", d.screen_width, d.screen_height);
+            else if (k == "version") d.version = str(f->second);
             else if (k == "package") d.package_id = str(f->second);
             else error(f->first, "unknown device setting \"" + k + "\" (expected language, online, screen, version, package)");
           }
@@ -276,7 +289,7 @@ ScriptResult ScriptRunner::run_text(const std::string& text, const std::string& 
       if (auto why = check(*this)) throw ExpectFailed{file_ + ": " + *why};
     result.frames = frames_before_ + engine_->time().frame;
     result.game_time = engine_->time().clock;
-    bool allow_errors = doc["allow_errors"] && doc["allow_errors"].as<bool>(false);
+    bool allow_errors = doc["allow_errors"] && doc["allow_errors"].Scalar() == "true";
     if (!allow_errors && (errors_before_ > 0 || engine_->log().error_count() > errors_at_start_)) {
       // The game reported content errors while it ran (unknown scene, missing template, ...).
       std::string first = first_error_.empty() ? first_error_line(engine_->log()) : first_error_;
@@ -459,6 +472,33 @@ int duration_frames(ScriptContext& ctx, const YAML::Node& args, int fallback) {
   return fallback;
 }
 
+// What a field or record of type `t` takes, where `v` does not fit it.
+std::string expected_value(ScriptContext& ctx, const FieldType& t, const Value& v) {
+  std::string want = "expected " + t.describe(&ctx.engine().registry());
+  if ((t.kind == FieldKind::Int || t.kind == FieldKind::Float) && v.is<double>())
+    want += " from " + Value(t.min).to_string() + " to " + Value(t.max).to_string();
+  return want + ", found " + v.to_string();
+}
+
+// The largest frame number an expectation may name: every count up to it is
+// exact as a number.
+constexpr std::uint64_t k_max_frame_number = std::uint64_t(1) << 53;
+
+// equals:, above:, below: (and tolerance: for equals) of a field or a
+// class-wide value: nullopt when each given holds, or what it is.
+std::optional<std::string> compare_value(ScriptContext& ctx, const YAML::Node& a, const std::string& name, const Value& got) {
+  double tol = 1e-4;
+  if (a["tolerance"]) {
+    tol = finite_arg(ctx, a["tolerance"], "tolerance");
+    if (tol < 0) ctx.error(a["tolerance"], "tolerance: expected a number, 0 or more, found " + a["tolerance"].Scalar());
+  }
+  const bool above_holds = !a["above"] || got.number() > finite_arg(ctx, a["above"], "above");
+  const bool below_holds = !a["below"] || got.number() < finite_arg(ctx, a["below"], "below");
+  if (a["equals"] && !values_equal(got, ctx.value_of(a["equals"]), tol)) return name + " is " + got.to_string();
+  if (!above_holds || !below_holds) return name + " is " + got.to_string();
+  return std::nullopt;
+}
+
 Component& component_arg(ScriptContext& ctx, const YAML::Node& args) {
   std::string cls = str(args["behaviour"]);
   if (cls.empty()) cls = str(args["component"]);
@@ -507,27 +547,28 @@ void ScriptRunner::add_builtin_commands() {
   b.add_step("axis", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap()) ctx.error(a, "axis: expected {Name: value, for: seconds}");
     Input& in = ctx.engine().input();
-    std::vector<std::string> names;
+    // Every value checked before any is set.
+    std::vector<std::pair<std::string_view, float>> values;
     for (auto it = a.begin(); it != a.end(); ++it) {
       std::string k = str(it->first);
       if (k == "for" || k == "frames") continue;
-      in.set_axis(k, it->second.as<float>(0));
-      names.push_back(k);
+      const AxisSpec& axis = axis_arg(ctx, it->first);
+      values.emplace_back(axis.name, axis_value_arg(ctx, axis, it->second, "axis " + std::string(axis.name)));
     }
     int n = duration_frames(ctx, a, 0);
+    for (auto& [name, v] : values) in.set_axis(name, v);
     if (n > 0) {
       ctx.advance(n);
-      for (auto& k : names) in.set_axis(k, 0);
+      for (auto& [name, v] : values) in.set_axis(name, 0);
     }
   }, Played::yes);
   b.add_step("pointer", [](ScriptContext& ctx, const YAML::Node& a) {
-    if (!a.IsMap() || !a["at"] || !a["at"].IsSequence() || a["at"].size() != 2)
-      ctx.error(a, "pointer: expected {at: [x, y]} in screen pixels");
-    ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
+    if (!a.IsMap() || !a["at"]) ctx.error(a, "pointer: expected {at: [x, y]} in screen pixels");
+    only_keys(ctx, a, {"at"});
+    ctx.engine().input().set_pointer_position(screen_point_arg(ctx, a["at"], "pointer.at"));
   }, Played::yes);
   auto pointer_at = [](ScriptContext& ctx, const YAML::Node& a) {
-    if (a.IsMap() && a["at"] && a["at"].IsSequence() && a["at"].size() == 2)
-      ctx.engine().input().set_pointer_position({a["at"][0].as<float>(0), a["at"][1].as<float>(0)});
+    if (a.IsMap() && a["at"]) ctx.engine().input().set_pointer_position(screen_point_arg(ctx, a["at"], "at"));
   };
   b.add_step("press", [pointer_at](ScriptContext& ctx, const YAML::Node& a) {
     only_keys(ctx, a, {"at", "for", "frames"});
@@ -567,7 +608,7 @@ void ScriptRunner::add_builtin_commands() {
     if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n}");
     only_keys(ctx, a, {"for", "seed"});
     int frames = seconds_as_frames(ctx, a["for"], "monkey.for");
-    std::mt19937 rng(a["seed"] ? a["seed"].as<unsigned>(1) : 1u);
+    std::mt19937 rng(a["seed"] ? std::uint32_t(whole_arg(ctx, a["seed"], "monkey.seed", 0xffffffffu)) : 1u);
     Input& in = ctx.engine().input();
     static const Key keys[] = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Space, Key::LeftShift, Key::LeftControl,
                                Key::Escape, Key::T, Key::Y, Key::U, Key::I, Key::N, Key::E, Key::Q, Key::G,
@@ -596,7 +637,10 @@ void ScriptRunner::add_builtin_commands() {
   b.add_step("log", [](ScriptContext& ctx, const YAML::Node& a) { ctx.engine().log().info("script: " + str(a)); }, Played::yes);
   b.add_step("activate", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap()) ctx.error(a, "activate: expected {Path: true|false}");
-    for (auto it = a.begin(); it != a.end(); ++it) ctx.object(it->first).set_active(it->second.as<bool>(true));
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      const bool on = bool_arg(ctx, it->second, "activate." + str(it->first));
+      ctx.object(it->first).set_active(on);
+    }
   });
   b.add_step("call", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["op"]) ctx.error(a, "call: expected {behaviour|object: ..., op: Name, arg: value}");
@@ -612,6 +656,14 @@ void ScriptRunner::add_builtin_commands() {
     Component& c = component_arg(ctx, a);
     const OpInfo* info = c.info() ? c.info()->op(op) : nullptr;
     if (!info) ctx.error(a["op"], "\"" + (c.info() ? c.info()->name : std::string("component")) + "\" has no operation \"" + op + "\"");
+    if (info->arg == ArgKind::Number && a["arg"]) {
+      const double* d = arg.get_if<double>();
+      if (!d || *d < info->arg_min || *d > info->arg_max)
+        ctx.error(a["arg"], op + ": expected a number from " + Value(info->arg_min).to_string() + " to " +
+                                Value(info->arg_max).to_string() + ", found " + arg.to_string());
+    }
+    if (info->arg == ArgKind::Bool && a["arg"] && !arg.is<bool>())
+      ctx.error(a["arg"], op + ": expected true or false, found " + arg.to_string());
     info->call(c, arg);
   });
   b.add_step("set", [](ScriptContext& ctx, const YAML::Node& a) {
@@ -622,7 +674,7 @@ void ScriptRunner::add_builtin_commands() {
       std::string name = str(a["static"]);
       const RecordInfo* r = ctx.engine().registry().record(name);
       if (!r) ctx.error(a["static"], "no class-wide field \"" + name + "\"");
-      if (!r->set(v)) ctx.error(a["value"], name + ": expected " + r->type.describe(&ctx.engine().registry()));
+      if (!r->set(v)) ctx.error(a["value"], name + ": " + expected_value(ctx, r->type, v));
       return;
     }
     if (!a["field"]) ctx.error(a, "set: expected field: (the field to write) beside behaviour/object");
@@ -641,7 +693,7 @@ void ScriptRunner::add_builtin_commands() {
         v = Value(found);
       }
     }
-    if (!f->set(c, v)) ctx.error(a["value"], fname + ": expected " + f->type.describe(&ctx.engine().registry()));
+    if (!f->set(c, v)) ctx.error(a["value"], fname + ": " + expected_value(ctx, f->type, v));
   });
 
   // Expectations.
@@ -652,8 +704,8 @@ void ScriptRunner::add_builtin_commands() {
   b.add_expectation("active", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (!a.IsMap()) ctx.error(a, "active: expected {Path: true|false}");
     for (auto it = a.begin(); it != a.end(); ++it) {
+      bool want = bool_arg(ctx, it->second, "active." + str(it->first));
       SceneObject* o = ctx.find_object(str(it->first));
-      bool want = it->second.as<bool>(true);
       bool is = o && o->active_in_hierarchy();
       if (is != want) return str(it->first) + (o ? (is ? " is active" : " is inactive") : " does not exist");
     }
@@ -670,12 +722,7 @@ void ScriptRunner::add_builtin_commands() {
     std::string fname = str(a["name"]);
     const FieldInfo* f = field_of(c, fname);
     if (!f) ctx.error(a["name"], "no field \"" + fname + "\" on " + c.info()->name);
-    Value got = f->get(c);
-    double tol = a["tolerance"] ? a["tolerance"].as<double>(1e-4) : 1e-4;
-    if (a["equals"] && !values_equal(got, ctx.value_of(a["equals"]), tol)) return fname + " is " + got.to_string();
-    if (a["above"] && !(got.number() > a["above"].as<double>(0))) return fname + " is " + got.to_string();
-    if (a["below"] && !(got.number() < a["below"].as<double>(0))) return fname + " is " + got.to_string();
-    return std::nullopt;
+    return compare_value(ctx, a, fname, f->get(c));
   });
   b.add_expectation("static", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
     if (!a.IsMap() || !a["name"]) ctx.error(a, "static: expected {name: Class.Field, equals: v}");
@@ -683,12 +730,7 @@ void ScriptRunner::add_builtin_commands() {
     std::string name = str(a["name"]);
     const RecordInfo* r = ctx.engine().registry().record(name);
     if (!r) ctx.error(a["name"], "no class-wide field \"" + name + "\"");
-    Value got = r->get();
-    double tol = a["tolerance"] ? a["tolerance"].as<double>(1e-4) : 1e-4;
-    if (a["equals"] && !values_equal(got, ctx.value_of(a["equals"]), tol)) return name + " is " + got.to_string();
-    if (a["above"] && !(got.number() > a["above"].as<double>(0))) return name + " is " + got.to_string();
-    if (a["below"] && !(got.number() < a["below"].as<double>(0))) return name + " is " + got.to_string();
-    return std::nullopt;
+    return compare_value(ctx, a, name, r->get());
   });
   // The digest of the game's registered state (16 hex digits).
   b.add_expectation("state_digest", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
@@ -703,7 +745,7 @@ void ScriptRunner::add_builtin_commands() {
     ctx.engine().log().info("state digest " + state_digest_text(ctx.engine()));
   }, Played::yes);
   b.add_expectation("time_scale", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
-    if (std::fabs(ctx.engine().time().scale - a.as<double>(1)) < 1e-4) return std::nullopt;
+    if (std::fabs(ctx.engine().time().scale - number_arg(ctx, a, "time_scale", 0, 100)) < 1e-4) return std::nullopt;
     return "the time scale is " + Value(ctx.engine().time().scale).to_string();
   });
   b.add_expectation("device", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
@@ -723,7 +765,7 @@ void ScriptRunner::add_builtin_commands() {
     return std::nullopt;
   });
   b.add_expectation("quit", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
-    if (ctx.engine().device().quit_requested == a.as<bool>(true)) return std::nullopt;
+    if (ctx.engine().device().quit_requested == bool_arg(ctx, a, "quit")) return std::nullopt;
     return ctx.engine().device().quit_requested ? "quit was requested" : "no quit was requested";
   });
   b.add_expectation("link", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
@@ -734,7 +776,7 @@ void ScriptRunner::add_builtin_commands() {
     return "links opened: [" + all + "]";
   });
   b.add_expectation("frame_at_least", [](ScriptContext& ctx, const YAML::Node& a) -> std::optional<std::string> {
-    if (ctx.engine().time().frame >= a.as<std::uint64_t>(0)) return std::nullopt;
+    if (ctx.engine().time().frame >= whole_arg(ctx, a, "frame_at_least", k_max_frame_number)) return std::nullopt;
     return "frame " + std::to_string(ctx.engine().time().frame);
   });
 }

@@ -3,10 +3,12 @@
 // and flags with the line of the value in errors, and vectors as text.
 #include <yaml-cpp/yaml.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/script/ScriptArgs.h"
 #include "engine/script/ScriptContext.h"
 
 namespace engine::value_args {
@@ -17,32 +19,30 @@ inline std::string text(Vec3 v) {
   return buf;
 }
 
+// A finite float (not .nan, .inf or 1e39).
+inline bool finite_float(const YAML::Node& n, float& out) {
+  try {
+    out = n.as<float>();
+  } catch (const YAML::Exception&) {
+    return false;
+  }
+  return std::isfinite(out);
+}
+
 inline Vec3 vec3(ScriptContext& ctx, const YAML::Node& n, const char* what) {
   if (!n.IsSequence() || n.size() != 3) ctx.error(n, std::string(what) + ": expected [x, y, z]");
-  try {
-    return {n[0].as<float>(), n[1].as<float>(), n[2].as<float>()};
-  } catch (const YAML::Exception&) {
+  Vec3 v;
+  if (!finite_float(n[0], v.x) || !finite_float(n[1], v.y) || !finite_float(n[2], v.z))
     ctx.error(n, std::string(what) + ": expected three numbers");
-  }
-  return {};
+  return v;
 }
 
 inline float number(ScriptContext& ctx, const YAML::Node& n, const char* what) {
-  try {
-    return n.as<float>();
-  } catch (const YAML::Exception&) {
-    ctx.error(n, std::string(what) + ": expected a number");
-  }
-  return 0;
+  float v = 0;
+  if (!finite_float(n, v)) ctx.error(n, std::string(what) + ": expected a number");
+  return v;
 }
 
-inline bool boolean(ScriptContext& ctx, const YAML::Node& n, const char* what) {
-  try {
-    return n.as<bool>();
-  } catch (const YAML::Exception&) {
-    ctx.error(n, std::string(what) + ": expected true or false");
-  }
-  return false;
-}
+inline bool boolean(ScriptContext& ctx, const YAML::Node& n, const char* what) { return bool_arg(ctx, n, what); }
 
 }  // namespace engine::value_args

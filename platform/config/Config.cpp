@@ -1,4 +1,6 @@
 #include "platform/config/Config.h"
+#include "platform/config/LoadYaml.h"
+#include "platform/fs/AtomicFile.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -7,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace platform {
@@ -41,11 +42,11 @@ Config::Config(EnvLookup env) : env_(env ? std::move(env) : process_env()) {}
 std::string Config::default_path(const std::filesystem::path& content_root) { return (content_root / "config" / "settings.yaml").string(); }
 
 Config Config::load_file(const std::string& path, EnvLookup env) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ConfigError(path + ": cannot open settings file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return load_text(ss.str(), path, std::move(env));
+    // A regular file of a sane size: a pipe, a device or a folder in its
+    // place is refused at once rather than waited on or read without end.
+    ReadResult file = read_file(path, max_document_bytes);
+    if (!file.ok()) throw ConfigError(path + ": cannot read the settings file: " + file.reason);
+    return load_text(file.text, path, std::move(env));
 }
 
 Config Config::load_text(const std::string& text, const std::string& origin, EnvLookup env) {
@@ -53,7 +54,7 @@ Config Config::load_text(const std::string& text, const std::string& origin, Env
     config.origin_ = origin;
     YAML::Node root;
     try {
-        root = YAML::Load(text);
+        root = load_yaml(text);
     } catch (const YAML::Exception& e) {
         throw ConfigError(at(origin, e.mark) + ": expected valid YAML: " + e.msg);
     }
@@ -145,7 +146,7 @@ double Config::get_number(const std::string& key, double fallback) const {
     const std::string s = trim(*v);
     double out = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (ec != std::errc() || ptr != s.data() + s.size())
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(out))
         throw ConfigError(where(key) + ": expected a number for \"" + key + "\", got \"" + *v + "\"");
     return out;
 }

@@ -2,6 +2,7 @@
 #include "platform/fs/ReportFiles.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -14,10 +15,6 @@ namespace {
 
 std::string describe(const std::filesystem::path& path, const char* what, int err) {
     return path.string() + ": " + what + ": " + std::strerror(err);
-}
-
-std::string too_large(const std::filesystem::path& path) {
-    return path.string() + ": larger than " + std::to_string(max_document_bytes) + " bytes";
 }
 
 std::filesystem::path with_suffix(const std::filesystem::path& path, const char* suffix) {
@@ -68,62 +65,53 @@ bool install(int fd, const std::filesystem::path& tmp, const std::filesystem::pa
 
 }  // namespace
 
-ReadResult read_file(const std::filesystem::path& path) {
+ReadResult read_file(const std::filesystem::path& path, std::uintmax_t max_bytes) {
     ReadResult result;
+    auto fail = [&](ReadStatus status, std::string why) {
+        result.status = status;
+        result.reason = std::move(why);
+        result.error = path.string() + ": " + result.reason;
+        result.text.clear();
+        return result;
+    };
+    auto too_large = [&] { return fail(ReadStatus::Unreadable, "larger than " + std::to_string(max_bytes) + " bytes"); };
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            result.status = ReadStatus::Missing;
-            result.error = describe(path, "not found", errno);
-        } else {
-            result.status = ReadStatus::Unreadable;
-            result.error = describe(path, "cannot examine", errno);
-        }
-        return result;
+        if (errno == ENOENT || errno == ENOTDIR) return fail(ReadStatus::Missing, std::strerror(errno));
+        return fail(ReadStatus::Unreadable, std::string("cannot examine: ") + std::strerror(errno));
     }
-    result.status = ReadStatus::Unreadable;
-    if (!S_ISREG(st.st_mode)) {
-        result.error = path.string() + ": not a regular file";
-        return result;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > max_document_bytes) {
-        result.error = too_large(path);
-        return result;
-    }
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::Unreadable, "not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_large();
     // Non-blocking, and checked again once open: a pipe swapped in after the
     // look above must not keep the game waiting for a writer.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = describe(path, "cannot open", errno);
-        return result;
-    }
+    if (fd < 0) return fail(ReadStatus::Unreadable, std::string("cannot open: ") + std::strerror(errno));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.error = path.string() + ": not a regular file";
         ::close(fd);
-        return result;
+        return fail(ReadStatus::Unreadable, "not a regular file");
     }
     std::string text;
+    text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size), max_bytes)));
     char buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.error = describe(path, "read failed", errno);
+            const int err = errno;
             ::close(fd);
-            return result;
+            return fail(ReadStatus::Unreadable, std::string("read failed: ") + std::strerror(err));
         }
         if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > max_document_bytes) {
-            result.error = too_large(path);
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<std::size_t>(n) > max_bytes) {
             ::close(fd);
-            return result;
+            return too_large();
         }
+        text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
     result.status = ReadStatus::Ok;
     result.text = std::move(text);
-    result.error.clear();
     return result;
 }
 

@@ -13,6 +13,7 @@ struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string text;   // the file's bytes when status is Ok
     std::string error;  // what went wrong, with the path, otherwise
+    std::string reason; // the same without the path ("not a regular file")
 
     bool ok() const { return status == ReadStatus::Ok; }
 };
@@ -27,10 +28,13 @@ struct WriteResult {
 // a few kilobytes, so a huge file is damage, not data.
 inline constexpr std::uintmax_t max_document_bytes = 1024u * 1024u;
 
-// Reads a whole regular file. A path that does not exist is Missing; a folder
-// or a pipe in the file's place, a file we may not open or one that is too
-// large is Unreadable. Never blocks on a pipe, never throws.
-ReadResult read_file(const std::filesystem::path& path);
+// Reads a whole regular file of at most `max_bytes`. A path that does not
+// exist is Missing; a folder, a pipe or a device in the file's place (also
+// through a link), a file we may not open or one past the limit is
+// Unreadable. Never blocks on a pipe, never reads more than the limit, never
+// throws. Every file the game reads from outside goes through here: stored
+// documents with the default limit, content and scripts with their own.
+ReadResult read_file(const std::filesystem::path& path, std::uintmax_t max_bytes = max_document_bytes);
 
 // Replaces `path` with `data` so that a crash at any moment leaves either the
 // old file or the new one, never a mix: the bytes go to a temporary file in the

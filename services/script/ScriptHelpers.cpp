@@ -19,7 +19,9 @@ namespace {
 long long whole_number(engine::ScriptContext& ctx, const YAML::Node& n) {
   engine::Value v = ctx.value_of(n);
   double d = v.number();
-  if (!v.is<double>() || d < 0 || std::floor(d) != d) ctx.error(n, "expected a whole number, 0 or more");
+  // Every count up to 2^53 is exact as a number, and fits a long long.
+  if (!v.is<double>() || d < 0 || d > 9007199254740992.0 || std::floor(d) != d)
+    ctx.error(n, "expected a whole number from 0 to 9007199254740992");
   return static_cast<long long>(d);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/script/ScriptArgs.h"
 #include "engine/script/ScriptContext.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/savefile/SaveFileLibrary.h"
@@ -55,8 +56,12 @@ void config_setting(engine::ScriptContext& ctx, const YAML::Node& v) {
   PlatformHub& hub = script_hub(ctx, v);
   if (!v.IsMap()) ctx.error(v, "config: expected a map of setting keys to values");
   for (auto it : v) {
-    if (!it.second.IsScalar()) ctx.error(it.second, "config." + scalar(it.first) + ": expected a single value");
-    hub.config().set_override(scalar(it.first), it.second.Scalar());
+    const std::string key = scalar(it.first);
+    if (!it.second.IsScalar()) ctx.error(it.second, "config." + key + ": expected a single value");
+    // The same check as --set: a key the settings file defines, a duration in range.
+    if (std::string why = hub.config().check_override(key, it.second.Scalar()); !why.empty())
+      ctx.error(it.first, "config." + key + ": " + why);
+    hub.config().set_override(key, it.second.Scalar());
   }
   hub.apply_config();
 }
@@ -78,7 +83,7 @@ std::optional<std::string> setting_expectation(engine::ScriptContext& ctx, const
   const bool is_number = number.has_value();
   const std::string shown = present ? (is_number ? text : "\"" + text + "\"") : std::string();
   if (a["exists"]) {
-    const bool want = a["exists"].as<bool>(true);
+    const bool want = engine::bool_arg(ctx, a["exists"], "setting.exists");
     if (want != present) return key + (present ? " is stored (" + shown + ")" : " is not stored");
   }
   if (a["equals"]) {
@@ -97,7 +102,7 @@ std::optional<std::string> saved_expectation(engine::ScriptContext& ctx, const Y
   const std::string name = scalar(a["document"]);
   if (!platform::SaveFileLibrary::valid_name(name)) ctx.error(a["document"], "saved: \"" + name + "\" is not a document name");
   platform::SaveFileLibrary library(hub.saves().folder(), quiet);
-  const bool want_exists = a["exists"] ? a["exists"].as<bool>(true) : true;
+  const bool want_exists = a["exists"] ? engine::bool_arg(ctx, a["exists"], "saved.exists") : true;
   if (!a["key"]) {
     const bool exists = library.exists(name);
     if (exists != want_exists) return name + (exists ? " exists" : " does not exist");

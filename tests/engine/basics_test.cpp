@@ -134,3 +134,53 @@ TEST(Registry, AClassIsRegisteredUnderItsOwnNameOnly) {
   EXPECT_EQ(registry.add<Lantern>("Lantern").name, "Lantern");
   EXPECT_NE(registry.find("Lantern"), nullptr);
 }
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/LayerMask.h"
+
+namespace {
+template <class T>
+bool sets(double d, T* out = nullptr) {
+  T f{};
+  const bool ok = engine::FieldTraits<T>::set(f, engine::Value(d));
+  if (out) *out = f;
+  return ok;
+}
+}  // namespace
+
+// A number that a field's C++ type cannot hold is refused, never converted
+// (9e18 into an int wraps, 1e400 into one is undefined, 1e39 into a float is
+// infinite); the ends of each range still go in.
+TEST(Registry, FieldsTakeOnlyTheNumbersTheirTypeHolds) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  int i = 0;
+  EXPECT_TRUE(sets<int>(2147483647, &i));
+  EXPECT_EQ(i, 2147483647);
+  EXPECT_TRUE(sets<int>(-2147483648.0, &i));
+  EXPECT_EQ(i, std::numeric_limits<int>::min());
+  EXPECT_TRUE(sets<int>(-2.5, &i));
+  EXPECT_EQ(i, -2);
+  for (double d : {2147483648.0, -2147483649.0, 9e18, 1e300, inf, -inf, nan}) EXPECT_FALSE(sets<int>(d)) << d;
+  for (double d : {256.0, -1.0, nan}) EXPECT_FALSE(sets<std::uint8_t>(d)) << d;
+  EXPECT_TRUE(sets<std::uint8_t>(255));
+  EXPECT_TRUE(sets<std::int64_t>(-9e18));
+  EXPECT_FALSE(sets<std::int64_t>(9223372036854775808.0));
+  EXPECT_FALSE(sets<engine::Key>(double(engine::k_key_count)));
+  EXPECT_FALSE(sets<engine::Key>(-1));
+  float f = 0;
+  EXPECT_TRUE(sets<float>(3.4e38, &f));
+  EXPECT_FLOAT_EQ(f, 3.4e38f);
+  for (double d : {1e39, -1e39, inf, nan}) EXPECT_FALSE(sets<float>(d)) << d;
+  EXPECT_TRUE(sets<double>(1e300));
+  EXPECT_FALSE(sets<double>(inf));
+  EXPECT_FALSE(sets<bool>(nan));
+  EXPECT_TRUE(sets<engine::LayerMask>(4294967295.0));
+  for (double d : {4294967296.0, -1.0, nan}) EXPECT_FALSE(sets<engine::LayerMask>(d)) << d;
+  engine::Vec3 v{};
+  EXPECT_FALSE(engine::FieldTraits<engine::Vec3>::set(v, engine::Value(engine::Vec3{0, float(inf), 0})));
+  // An operation's number argument never converts past its type either.
+  EXPECT_EQ(engine::op_number<int>(engine::Value(1e30)), std::numeric_limits<int>::max());
+  EXPECT_EQ(engine::op_number<int>(engine::Value(nan)), 0);
+}

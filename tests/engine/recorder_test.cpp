@@ -33,8 +33,8 @@ std::string sampled(engine::Engine& e) {
            (in.key_released(key) ? "r" : "") + " ";
   }
   char b[160];
-  for (auto axis : engine::k_recorded_axes) {
-    std::snprintf(b, sizeof b, "%.9g ", double(in.axis(axis)));
+  for (const engine::AxisSpec& axis : engine::k_axes) {
+    std::snprintf(b, sizeof b, "%.9g ", double(in.axis(axis.name)));
     s += b;
   }
   std::snprintf(b, sizeof b, "@%.9g,%.9g ", double(in.pointer_position().x), double(in.pointer_position().y));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "TempDir.h"
@@ -43,6 +45,30 @@ TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
     ReadResult r = read_file(dir / "big");
     EXPECT_EQ(r.status, ReadStatus::Unreadable);
     EXPECT_NE(r.error.find("larger"), std::string::npos);
+}
+
+TEST(AtomicFile, ReadHoldsToTheLimitItIsGivenAndRefusesWhatIsNotAFile) {
+    TempDir dir;
+    {
+        std::ofstream f(dir / "ten", std::ios::binary);
+        f << "0123456789";
+    }
+    EXPECT_TRUE(read_file(dir / "ten", 10).ok());
+    ReadResult over = read_file(dir / "ten", 9);
+    EXPECT_EQ(over.status, ReadStatus::Unreadable);
+    EXPECT_EQ(over.reason, "larger than 9 bytes");
+    EXPECT_TRUE(over.text.empty());
+    // A pipe with no writer, and links to a device and to a folder: refused
+    // at once, never waited on or read without end.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink(dir / "folder", dir / "folder-link");
+    for (const char* name : {"pipe", "zero", "folder-link"}) {
+        ReadResult r = read_file(dir / name, 1u << 30);
+        EXPECT_EQ(r.status, ReadStatus::Unreadable) << name;
+        EXPECT_EQ(r.error, (dir / name).string() + ": not a regular file") << name;
+    }
 }
 
 TEST(DataFolder, ResolvesOverrideThenXdgThenHome) {

@@ -32,7 +32,7 @@ TEST(PlatformHub, ASettingsFileThatCannotBeReadIsAnErrorOfTheRunWithItsLine) {
   missing.config_path = (dir.path() / "none.yaml").string();
   missing.temporary_data_folder = true;
   auto& hub2 = e.add_system(std::make_unique<services::PlatformHub>(e, std::move(missing)));
-  EXPECT_NE(hub2.config_error().find("none.yaml: cannot open settings file"), std::string::npos);
+  EXPECT_NE(hub2.config_error().find("none.yaml: cannot read the settings file: No such file"), std::string::npos);
 }
 
 TEST(PlatformHub, StoreLinksComeFromTheSettingsAndThePackageIdentifier) {
