@@ -33,9 +33,21 @@ struct Lifeline {
 inline void lifeline_retain(Lifeline* l) {
   if (l) ++l->refs;
 }
+// The last holder frees the record. Where two releases of one record are
+// inlined into one function (two references to one target going out of
+// scope together), GCC 12 cannot see that the first leaves the count above
+// zero and warns of a use after delete in the second: the count is what
+// keeps that from happening, so exactly that warning is silenced here.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 inline void lifeline_release(Lifeline* l) {
   if (l && --l->refs == 0) delete l;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
 // The base of everything a Ref can point at (SceneObject, Component).
 class Referable {
