@@ -57,7 +57,7 @@ std::map<std::string, std::set<std::string>> classes_by_scene(StoryRun& run) {
 }
 
 std::string read_doc(const char* name) {
-  std::ifstream in(std::filesystem::path(NIGHTSHIFT_CONTENT_DIR).parent_path() / "docs" / name);
+  std::ifstream in(std::filesystem::path(NIGHTSHIFT_SOURCE_DIR) / "docs" / name);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
