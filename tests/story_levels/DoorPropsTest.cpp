@@ -40,15 +40,21 @@ objects:
 )" + extra;
 }
 
-TEST(KitchenOptimization, AClosedDoorHidesTheFarSideAfterFourTenthsAndAnOpenDoorShowsItAgain) {
-  StoryRun run(door_fixture(R"(  - name: Kitchen
+// The door fixture with the kitchen's room hiding: `Kitchen` and `Outside`
+// are what it hides.
+std::string culling_fixture() {
+  return door_fixture(R"(  - name: Kitchen
   - name: Outside
   - name: Culling
     components:
       - behaviour: KitchenOptimization
         fields: {Door: KitchenDoor, KitchenTrigger: KitchenVolume, OutSideTrigger: OutsideVolume,
                  KitchenObjects: Kitchen, OutSideObjects: Outside}
-)"));
+)");
+}
+
+TEST(KitchenOptimization, AClosedDoorHidesTheFarSideAfterFourTenthsAndAnOpenDoorShowsItAgain) {
+  StoryRun run(culling_fixture());
   run.start("DoorFixture");
   auto& door = run.the<SmartDoor>();
   EXPECT_FALSE(run.active("Kitchen"));
@@ -86,14 +92,7 @@ TEST(KitchenOptimization, AClosedDoorHidesTheFarSideAfterFourTenthsAndAnOpenDoor
 // he walks out into shows as soon as the door opens, and stays shown once
 // it has shut behind him.
 TEST(KitchenOptimization, ADoorOpenedFromBetweenTheVolumesShowsBothSidesAndTheSideTheDoorShutsOnStays) {
-  StoryRun run(door_fixture(R"(  - name: Kitchen
-  - name: Outside
-  - name: Culling
-    components:
-      - behaviour: KitchenOptimization
-        fields: {Door: KitchenDoor, KitchenTrigger: KitchenVolume, OutSideTrigger: OutsideVolume,
-                 KitchenObjects: Kitchen, OutSideObjects: Outside}
-)"));
+  StoryRun run(culling_fixture());
   run.start("DoorFixture");
   auto& door = run.the<SmartDoor>();
   run.put_player({0, 0.9f, 4});
