@@ -250,7 +250,7 @@ int command_play(Project& project, const PlayArgs& args) {
   }
   if (!args.record.empty())
     std::printf("nightshift: --record records a session in the window; nothing is recorded headless.\n");
-  std::filesystem::path walk = project.content_dir() / "walkthroughs" / "story.yaml";
+  std::filesystem::path walk = project.content_dir() / "walkthroughs" / "played" / "story.yaml";
   std::error_code ec;
   if (std::filesystem::exists(walk, ec)) {
     std::printf("Playing the story walkthrough headless instead: %s\n", walk.string().c_str());

@@ -3,7 +3,9 @@
 // planned over the player's own mesh, and he is steered along it with the
 // axes, the run key and the mouse, frame by frame. The step fails (exit 1)
 // when the plan finds no way, or when he makes no progress for 2 s, naming
-// where he stands, the target, and what is in his way.
+// where he stands, the target, and what is in his way. It ends when the
+// scene changes on the way (he walked into a volume that loads the next).
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -95,8 +97,17 @@ void walk_to(ScriptContext& ctx, const YAML::Node& a) {
     ctx.fail(a, m);
   };
   if (walker->start(g) == RouteWalker::Status::NoWay) no_way();
+  // A walk into a volume that loads the next scene ends with that scene:
+  // the player it steered is gone, and where he went is the next scene's.
+  const std::uint64_t loads = engine.scene_loads();
   const int frames = ctx.frames_for(timeout);
   for (int f = 0; f < frames; ++f) {
+    if (engine.scene_loads() != loads) {
+      walker->release();
+      engine.log().info("walk_to: on the way to " + target + " the scene changed to \"" + engine.scene_name() +
+                        "\" after " + std::to_string(f) + " frames");
+      return;
+    }
     switch (walker->steer()) {
       case RouteWalker::Status::Arrived: {
         ctx.advance(1);

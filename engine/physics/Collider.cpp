@@ -72,6 +72,29 @@ void Collider::world_bounds(Vec3& lo, Vec3& hi) const {
   hi = c + half;
 }
 
+bool Collider::holds(Vec3 p) const {
+  const Vec3 s = object().lossy_scale();
+  // The point in the shape's own frame, unrotated, about its centre.
+  const Vec3 d = object().rotation().inverse() * (p - world_center());
+  switch (shape) {
+    case ColliderShape::Box:
+      return std::fabs(d.x) <= std::fabs(size.x * s.x) * 0.5f && std::fabs(d.y) <= std::fabs(size.y * s.y) * 0.5f &&
+             std::fabs(d.z) <= std::fabs(size.z * s.z) * 0.5f;
+    case ColliderShape::Sphere: {
+      const float r = radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+      return d.length_squared() <= r * r;
+    }
+    case ColliderShape::Capsule: {
+      const float r = radius * std::max(std::fabs(s.x), std::fabs(s.z));
+      const float hs = std::max(0.0f, height * std::fabs(s.y) * 0.5f - r);
+      const float y = std::clamp(d.y, -hs, hs);
+      const Vec3 off{d.x, d.y - y, d.z};
+      return off.length_squared() <= r * r;
+    }
+  }
+  return false;
+}
+
 void Collider::on_enable() {
   if (auto* w = engine().system<PhysicsWorld>()) w->add(*this);
 }

@@ -49,6 +49,8 @@ class Collider : public Component {
   Vec3 world_center() const;
   // Axis-aligned world bounds of the shape.
   void world_bounds(Vec3& lo, Vec3& hi) const;
+  // Whether a world point lies within the shape (its surface included).
+  bool holds(Vec3 world_point) const;
   // In the world right now (active, enabled and registered).
   bool in_world() const { return bt_object_ != nullptr; }
 

@@ -496,13 +496,19 @@ bool PhysicsWorld::test_pair(Collider& a, Collider& b, bool existing_contact, Pa
   cb.a = a.bt_object_.get();
   cb.m_closestDistanceThreshold = k_contact_keep;
   world_->contactPairTest(a.bt_object_.get(), b.bt_object_.get(), cb);
-  if (!cb.any) return false;
-  if (out.trigger) {
-    // Shapes that only touch (a zone standing on the floor) are not inside each other.
-    if (cb.min_dist > -k_touch_depth) return false;
-  } else if (cb.min_dist > (existing_contact ? k_contact_keep : k_contact_begin)) {
-    return false;
+  if (out.trigger && (!cb.any || cb.min_dist > -k_touch_depth)) {
+    // Shapes that only touch (a zone standing on the floor) are not inside
+    // each other. But a shape inside a volume and flush with one of its
+    // faces (feet on the floor of a volume that stands on the floor) comes
+    // out of the contact test as touching, or not at all: it is inside when
+    // its centre is.
+    if (!(a.trigger && a.holds(b.world_center())) && !(b.trigger && b.holds(a.world_center()))) return false;
+    out.point = b.world_center();
+    out.normal = Vec3{0, 1, 0};
+    return true;
   }
+  if (!cb.any) return false;
+  if (!out.trigger && cb.min_dist > (existing_contact ? k_contact_keep : k_contact_begin)) return false;
   out.point = ev(cb.point);
   out.normal = ev(cb.normal);
   return true;

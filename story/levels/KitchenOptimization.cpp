@@ -33,13 +33,13 @@ void KitchenOptimization::on_frame() {
   const bool inKitchen = KitchenTrigger->IsInside;
   const bool outside = OutSideTrigger->IsInside;
   if (Door->isOpen) {
-    if (outside) {
-      show(KitchenObjects);
-      sideHidden = false;
-    } else if (inKitchen) {
-      show(OutSideObjects);
-      sideHidden = false;
-    }
+    // Through an open door both sides can be seen, wherever the player
+    // opened it from: the volumes stay clear of the door's swing, so a
+    // player who walks right up to the door opens it from neither, and the
+    // side he came back to would otherwise stay hidden around him.
+    show(KitchenObjects);
+    show(OutSideObjects);
+    sideHidden = false;
     return;
   }
   if (sideHidden) return;

@@ -2,7 +2,7 @@
 // Hides the side of the kitchen door that cannot be seen. With the door
 // closed, a player in the kitchen keeps the kitchen and loses the outside
 // 0.4 s later; a player outside loses the kitchen 0.4 s later. With the door
-// open, stepping into either volume shows the other side again.
+// open, both sides show.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
 

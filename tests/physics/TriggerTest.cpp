@@ -111,4 +111,34 @@ TEST(Contact, ReportedOnceWhenItStartsToBothSides) {
   EXPECT_EQ(crate.events, (Events{"contact:Player", "contact:Player"}));
 }
 
+// A player's capsule walking through a doorway's volume, deep inside it,
+// its feet a few micrometres above the volume's floor (as a mover leaves
+// them), turned half a degree off the volume's axes. At one of these
+// placements (where a player walked) the contact test finds no depth at
+// all, as for shapes that only touch; the capsule stays inside throughout,
+// and leaves once, at the end.
+TEST(Trigger, ACapsuleInsideABoxFlushWithItsFloorIsInside) {
+  Sim run(R"(scene: T
+objects:
+  - name: Volume
+    position: [5, 1, -2]
+    components: [{collider: {box: [2.6, 2, 3], trigger: true}}, {behaviour: Probe}]
+  - name: Player
+    position: [5, 0.9, 5]
+    components: [{collider: {capsule: [0.4, 1.8]}}, {behaviour: Probe}]
+)");
+  run.frames();
+  auto& vol = run.probe("Volume");
+  auto& player = run.obj("Player");
+  player.set_rotation(Quat{0, -0.999990106f, 0, -0.00444623828f}.normalized());
+  for (float z : {-1.0f, -1.80397928f, -2.5f}) {
+    player.set_position({4.99825287f, 0.900002778f, z});
+    run.frames();
+    ASSERT_EQ(vol.events, Events{"enter:Player"}) << "at z " << player.position().z;
+  }
+  player.set_position({5, 0.9f, -6});
+  run.frames();
+  EXPECT_EQ(vol.events, (Events{"enter:Player", "exit:Player"}));
+}
+
 }  // namespace

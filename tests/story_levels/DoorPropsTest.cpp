@@ -40,15 +40,21 @@ objects:
 )" + extra;
 }
 
-TEST(KitchenOptimization, AClosedDoorHidesTheFarSideAfterFourTenthsAndAnOpenDoorShowsItAgain) {
-  StoryRun run(door_fixture(R"(  - name: Kitchen
+// The door fixture with the kitchen's room hiding: `Kitchen` and `Outside`
+// are what it hides.
+std::string culling_fixture() {
+  return door_fixture(R"(  - name: Kitchen
   - name: Outside
   - name: Culling
     components:
       - behaviour: KitchenOptimization
         fields: {Door: KitchenDoor, KitchenTrigger: KitchenVolume, OutSideTrigger: OutsideVolume,
                  KitchenObjects: Kitchen, OutSideObjects: Outside}
-)"));
+)");
+}
+
+TEST(KitchenOptimization, AClosedDoorHidesTheFarSideAfterFourTenthsAndAnOpenDoorShowsItAgain) {
+  StoryRun run(culling_fixture());
   run.start("DoorFixture");
   auto& door = run.the<SmartDoor>();
   EXPECT_FALSE(run.active("Kitchen"));
@@ -79,6 +85,35 @@ TEST(KitchenOptimization, AClosedDoorHidesTheFarSideAfterFourTenthsAndAnOpenDoor
   door.isOpen = true;
   run.step();
   EXPECT_TRUE(run.active("Kitchen"));
+}
+
+// A player who walks right up to the door stands in neither volume (they
+// stay clear of its swing). Coming back from the kitchen that way, the side
+// he walks out into shows as soon as the door opens, and stays shown once
+// it has shut behind him.
+TEST(KitchenOptimization, ADoorOpenedFromBetweenTheVolumesShowsBothSidesAndTheSideTheDoorShutsOnStays) {
+  StoryRun run(culling_fixture());
+  run.start("DoorFixture");
+  auto& door = run.the<SmartDoor>();
+  run.put_player({0, 0.9f, 4});
+  run.run_for(0.5);
+  ASSERT_FALSE(run.active("Outside"));
+
+  // Up to the door, out of the kitchen's volume, and open it.
+  run.put_player({0, 0.9f, 1});
+  run.step();
+  door.isOpen = true;
+  run.step();
+  EXPECT_TRUE(run.active("Outside"));
+  EXPECT_TRUE(run.active("Kitchen"));
+
+  // Through it and on; it shuts behind him.
+  run.put_player({0, 0.9f, -4});
+  run.step();
+  door.isOpen = false;
+  run.run_for(0.5);
+  EXPECT_TRUE(run.active("Outside"));
+  EXPECT_FALSE(run.active("Kitchen"));
 }
 
 TEST(FizzJumpManager, TheCookShowsOnceForThreeTenthsAfterThePattyAndAnOpenDoor) {
