@@ -401,6 +401,31 @@ TEST(CrashReport, AnExceptionIntoTerminateLeavesAReportWhoseScriptCrashesAtTheSa
   check_crash({"terminate", SDL_SCANCODE_F6, SIGABRT, "uncaught exception: test trigger: an exception into std::terminate"});
 }
 
+// A script watched in the window (as the window walkthroughs run) that
+// crashes leaves a report in the configured data folder, whose place
+// standard error gives; the script itself is what replays it.
+TEST(CrashReport, AFatalSignalInAWatchedScriptLeavesAReport) {
+  const fs::path dir = fresh_dir("watched");
+  const fs::path data = dir / "data", script = dir / "crash.yaml";
+  std::ofstream(script) << "start: SampleScene\nsteps:\n  - frames: 30\n  - key: {press: F9}\n  - frames: 5\n";
+  setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
+  Process p = run({CRASHTEST_BIN, "run", "--window", "--quiet", script.string()});
+  EXPECT_TRUE(ended_by(SIGSEGV, p.status)) << p.output;
+  EXPECT_NE(p.output.find("nightshift: fatal signal SIGSEGV (segmentation fault) at frame 31, scene \"SampleScene\""),
+            std::string::npos)
+      << p.output;
+  const fs::path report = only_report(data);
+  ASSERT_FALSE(report.empty()) << p.output;
+  EXPECT_NE(p.output.find("a crash report is in " + report.string()), std::string::npos) << p.output;
+  const std::string info = read(report / "report.txt");
+  EXPECT_EQ(report_field(info, "what"), "fatal signal SIGSEGV (segmentation fault)") << info;
+  EXPECT_EQ(report_field(info, "runs"), script.string() + " (watched in the window)") << info;
+  EXPECT_EQ(report_field(info, "frame"), "31 (the frame that was running)") << info;
+  EXPECT_NE(info.find("stack:\n"), std::string::npos) << info;
+  EXPECT_FALSE(read(report / "log.txt").empty());
+  fs::remove_all(dir);
+}
+
 // An error in the log, and an exception out of the frame: the game reports
 // them, and the report's script gives the same error again.
 TEST(CrashReport, ErrorsAndExceptionsLeaveReportsThatReproduce) {
