@@ -4,10 +4,8 @@
 // folder made). No display is needed: the refusal comes first.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,40 +15,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/desktop/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-Result run(const std::vector<std::string>& args) {
-  int fds[2];
-  Result r;
-  if (pipe(fds) != 0) return r;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-  posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
-  posix_spawn_file_actions_addclose(&fa, fds[0]);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  close(fds[1]);
-  char buf[4096];
-  ssize_t n;
-  while ((n = ::read(fds[0], buf, sizeof buf)) > 0) r.output.append(buf, std::size_t(n));
-  close(fds[0]);
-  if (rc == 0) waitpid(pid, &r.status, 0);
-  return r;
-}
+using tests::run;
 
 TEST(OutputPaths, ScreenshotAndRecordingRefuseWhatIsNotARegularFileOrANewName) {
   // Without a display: were anything opened or played, the run would go on.
@@ -94,7 +65,7 @@ TEST(OutputPaths, ScreenshotAndRecordingRefuseWhatIsNotARegularFileOrANewName) {
       lstat(target.c_str(), &before);
       std::vector<std::string> args = c.args;
       args.push_back(target.string());
-      Result r = run(args);
+      tests::Process r = run(args);
       EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 2) << r.output;
       EXPECT_NE(r.output.find(c.option + target.string() + ": "), std::string::npos) << r.output;
       EXPECT_NE(r.output.find(t.says), std::string::npos) << r.output;
