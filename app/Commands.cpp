@@ -18,6 +18,7 @@
 #include "engine/nav/PlayerNav.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/script/ScriptRunner.h"
+#include "platform/fs/OutputFile.h"
 
 
 namespace app {
@@ -237,6 +238,12 @@ int command_scenes(Project& project) {
 
 int command_play(Project& project, const PlayArgs& args) {
   if (report_content_errors(project)) return 2;
+  // Refused before the game starts, not when the session is over.
+  if (!args.record.empty())
+    if (std::string why = platform::check_output_path(args.record); !why.empty()) {
+      std::fprintf(stderr, "nightshift play --record: %s\n", why.c_str());
+      return 2;
+    }
   if (window_available()) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -262,6 +269,11 @@ int command_play(Project& project, const PlayArgs& args) {
 
 int command_screenshot(Project& project, const ScreenshotArgs& args) {
   if (report_content_errors(project)) return 2;
+  if (!args.out.empty())
+    if (std::string why = platform::check_output_path(args.out); !why.empty()) {
+      std::fprintf(stderr, "nightshift screenshot --out: %s\n", why.c_str());
+      return 2;
+    }
   if (auto* w = window_front_end()) return w->screenshot(project, args);
   if (window_available()) return hand_over_to_window();
   std::fprintf(stderr, "screenshot needs the desktop build (cmake -DNIGHTSHIFT_DESKTOP=ON)\n");

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/script/InputRecorder.h"
 #include "platform/fs/AtomicFile.h"
+#include "platform/fs/OutputFile.h"
 #include "platform/fs/ReportFiles.h"
 
 namespace app {
@@ -210,14 +211,14 @@ void write_crash_report(const char* what, bool stack) {
     tell("\n");
   }
   if (g_run.recorder && !g_record.empty()) {
-    // The recording the player asked for, as far as it got.
-    ::unlink(g_record_tmp.c_str());
-    int fd = ::open(g_record_tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // The recording the player asked for, as far as it got, written as
+    // play writes it at the end: onto a regular file or a free name only.
+    int fd = platform::create_output_temp(g_record_tmp.c_str());
     if (fd >= 0) {
-      const bool ok = g_run.recorder->write_to(fd);
-      ::fsync(fd);
-      ::close(fd);
-      if (ok && ::rename(g_record_tmp.c_str(), g_record.c_str()) == 0) {
+      if (!g_run.recorder->write_to(fd)) {
+        ::close(fd);
+        ::unlink(g_record_tmp.c_str());
+      } else if (platform::install_output(fd, g_record_tmp.c_str(), g_record.c_str())) {
         tell("nightshift: the recording so far is in ");
         tell(g_record.c_str());
         tell("\n");
@@ -351,7 +352,7 @@ void CrashReporter::watch(const ReportedRun& run) {
   g_run = run;
   g_seed_text = std::to_string(run.seed);
   g_record = run.record.string();
-  g_record_tmp = g_record.empty() ? std::string() : g_record + ".tmp";
+  g_record_tmp = g_record.empty() ? std::string() : platform::output_temp_path(run.record);
   g_engine.store(run.engine);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #if defined(HAVE_NIGHTSHIFT_SERVICES) && __has_include("services/platform/PlatformHub.h")
 #include "platform/fs/AtomicFile.h"
+#include "platform/fs/DataFolder.h"
 #include "platform/notify/NotificationService.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/savefile/SaveFileLibrary.h"
@@ -42,9 +44,7 @@ PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::
 #ifdef NS_HUB
   if (auto* hub = engine.system<services::PlatformHub>()) {
     s.data_folder = hub->data_folder();
-    for (const std::string& key : hub->config().keys())
-      if (is_secret_setting(key))
-        if (auto v = hub->config().get(key); v && v->size() >= 4) s.secrets.push_back(*v);
+    s.secrets = secret_values(engine);
     // The run never makes an ad front of its own when it starts past the
     // splash, so neither does its replay.
     s.start.settings.push_back("ad_front: false");
@@ -76,6 +76,31 @@ PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::
   }
 #endif
   return s;
+}
+
+std::vector<std::string> secret_values([[maybe_unused]] engine::Engine& engine) {
+  std::vector<std::string> secrets;
+#ifdef NS_HUB
+  if (auto* hub = engine.system<services::PlatformHub>())
+    for (const std::string& key : hub->config().keys())
+      if (is_secret_setting(key))
+        if (auto v = hub->config().get(key); v && v->size() >= 4) secrets.push_back(*v);
+#endif
+  return secrets;
+}
+
+std::filesystem::path reports_data_folder([[maybe_unused]] engine::Engine& engine) {
+#ifdef NS_HUB
+  auto* hub = engine.system<services::PlatformHub>();
+  if (!hub) return {};
+  if (!hub->data_folder_is_temporary()) return hub->data_folder();
+  try {
+    platform::DataFolder data = platform::DataFolder::resolve(hub->config().get_or("data.folder", ""));
+    if (data.ensure()) return data.root();
+  } catch (const std::runtime_error&) {
+  }
+#endif
+  return {};
 }
 
 void record_web_answers([[maybe_unused]] engine::Engine& engine, [[maybe_unused]] engine::InputRecorder& recorder) {

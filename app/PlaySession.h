@@ -31,6 +31,15 @@ struct PlaySetup {
 PlaySetup play_setup(const Project& project, engine::Engine& engine, const std::string& scene, std::uint64_t seed,
                      float step);
 
+// The values of the run's secret settings, to blank out of reports.
+std::vector<std::string> secret_values(engine::Engine& engine);
+
+// The data folder that a run's crash and error reports go to: the run's own,
+// or for a run on a temporary data folder (a session script watched in the
+// window) the configured one, where they outlive the run. Empty when there
+// is none (no platform services, or no usable folder).
+std::filesystem::path reports_data_folder(engine::Engine& engine);
+
 // Records the answers of the real network: each result the run's web client
 // hands over becomes a `web:` step before the frame it arrived in, and the
 // requests still waiting are the recording's trailing steps. Call once the

@@ -1,5 +1,8 @@
 #pragma once
-// A private folder for the file-store fuzz targets, made once a process.
+// A private folder for the file-store fuzz targets, made once a process and
+// removed when it exits. A run that ends otherwise (a finding, a time-out,
+// SIGINT, which libFuzzer handles itself) leaves it, and the next run of
+// any file target removes it once its process is gone.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,16 +10,20 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/fs/ScratchFolder.h"
+
 namespace fuzz {
 
 inline const std::filesystem::path& folder() {
-  static const std::filesystem::path dir = [] {
-    char pattern[] = "/tmp/nightshift-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (!made) std::abort();
-    return std::filesystem::path(made);
-  }();
-  return dir;
+  struct Folder {
+    std::filesystem::path path = platform::make_scratch_folder("/tmp", "nightshift-fuzz");
+    Folder() {
+      if (path.empty()) std::abort();
+    }
+    ~Folder() { platform::remove_tree(path.c_str()); }
+  };
+  static const Folder dir;
+  return dir.path;
 }
 
 // Writes the input as `name` in the folder, replacing what an earlier input left.

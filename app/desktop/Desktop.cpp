@@ -23,7 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/script/InputRecorder.h"
 #include "engine/script/ScriptRunner.h"
-#include "platform/fs/AtomicFile.h"
+#include "platform/fs/OutputFile.h"
 
 namespace app::desktop {
 
@@ -215,14 +215,14 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
     std::fprintf(stderr, "nightshift: %s at frame %llu, scene \"%s\"\n", what.c_str(),
                  static_cast<unsigned long long>(engine.time().frame + 1), engine.scene_name().c_str());
     if (!dir.empty()) std::fprintf(stderr, "nightshift: a crash report is in %s\n", dir.string().c_str());
-    if (!args.record.empty() && platform::write_file_atomic(args.record, recorder.script_text()).ok)
+    if (!args.record.empty() && platform::write_output_file(args.record, recorder.script_text()).ok)
       std::fprintf(stderr, "nightshift: the recording so far is in %s\n", args.record.string().c_str());
     return 2;
   }
   stats.print("nightshift play");
   win->print_pass_times();
   if (!args.record.empty()) {
-    platform::WriteResult w = platform::write_file_atomic(args.record, recorder.script_text(&engine));
+    platform::WriteResult w = platform::write_output_file(args.record, recorder.script_text(&engine));
     if (!w.ok) {
       std::fprintf(stderr, "nightshift: the recording was not written: %s\n", w.error.c_str());
       return 2;
@@ -319,11 +319,21 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
   engine::ScriptRunnerOptions o = script_options(project);
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
+    // A crash while the script is watched leaves a report, as one in play
+    // does, in the configured data folder (the script's own is temporary);
+    // standard error says where. The script itself replays it.
+    if (std::string why = CrashReporter::arm(reports_data_folder(e)); !why.empty())
+      std::fprintf(stderr, "nightshift: crash reports cannot be written: %s\n", why.c_str());
+    CrashReporter::watch({&e, nullptr, script.string() + " (watched in the window)", 0, secret_values(e)});
     // The script's screen stays the size it has headless, so its pointer
     // positions mean the same; the window shows it scaled to fit.
     win->attach(e, false, true);
     frame_start = Clock::now();
     behind = unshown = 0;
+  };
+  o.teardown = [](engine::Engine& e, engine::ScriptContext& ctx) {
+    CrashReporter::unwatch();
+    end_game_modules(e, ctx);
   };
   o.on_frame = [&](engine::Engine& e) {
     if (!open) return;  // closed: the script runs on to its end headless

@@ -197,6 +197,7 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
   } else if (take_input && (menu_open(engine) ? 1 : 0) != menu_was_open_) {
     choose_capture(engine);  // a menu opened or closed
   }
+  toast_.reap();
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     if (ev.type == SDL_KEYDOWN && ev.key.keysym.scancode == SDL_SCANCODE_F1) {

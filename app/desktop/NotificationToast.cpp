@@ -2,14 +2,10 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <string_view>
 
+#include "app/desktop/DesktopNotifier.h"
 #include "app/desktop/UiPainter.h"
 #include "engine/core/Engine.h"
 
@@ -18,53 +14,25 @@
 #define NS_HUB 1
 #endif
 
-extern char** environ;
-
 namespace app::desktop {
 
 namespace {
 constexpr double k_toast_seconds = 6.0;
 
 double now_seconds() { return double(SDL_GetTicks()) / 1000.0; }
-
-bool on_path(const char* program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string_view rest(path);
-  while (!rest.empty()) {
-    std::size_t colon = rest.find(':');
-    std::string_view dir = rest.substr(0, colon);
-    std::error_code ec;
-    if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program, ec)) return true;
-    if (colon == std::string_view::npos) break;
-    rest.remove_prefix(colon + 1);
-  }
-  return false;
-}
 }  // namespace
 
 struct NotificationToast::State {
   std::string title, text;
   double until = 0;
   bool to_desktop = false;
+  DesktopNotifier desktop;
 };
 
 NotificationToast::NotificationToast() : state_(std::make_shared<State>()) {}
 NotificationToast::~NotificationToast() = default;
 
-bool send_to_desktop(const std::string& title, const std::string& text) {
-  static const bool available = on_path("notify-send");
-  if (!available) return false;
-  // The texts go as arguments of their own: nothing in them reaches a shell.
-  std::string app = "--app-name=nightshift";
-  char* argv[] = {const_cast<char*>("notify-send"), app.data(), const_cast<char*>("--"),
-                  const_cast<char*>(title.c_str()), const_cast<char*>(text.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+void NotificationToast::reap() { state_->desktop.reap(); }
 
 void NotificationToast::attach(engine::Engine& engine, bool to_desktop) {
   state_->to_desktop = to_desktop;
@@ -77,7 +45,7 @@ void NotificationToast::attach(engine::Engine& engine, bool to_desktop) {
       s->title = n.title;
       s->text = n.text;
       s->until = now_seconds() + k_toast_seconds;
-      if (s->to_desktop) send_to_desktop(n.title, n.text);
+      if (s->to_desktop) s->desktop.send(n.title, n.text);
     });
   }
 #else

@@ -2,8 +2,9 @@
 // Local notifications on the desktop: a notification that comes due while
 // the game runs is shown as a toast at the top right of the window for a few
 // seconds and, where the desktop answers (notify-send on the path), handed
-// to the desktop's own notification service as well. Only notifications
-// that the service shows (permission granted, channel registered) are.
+// to the desktop's own notification service as well (DesktopNotifier, which
+// never waits for it). Only notifications that the service shows
+// (permission granted, channel registered) are.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,14 +30,12 @@ class NotificationToast {
   // one to the desktop's service (a player is watching the window).
   void attach(engine::Engine& engine, bool to_desktop);
   void draw(ImDrawList* dl, int width, int height, UiPainter& painter);
+  // Once a frame: collects the desktop notifications that have ended.
+  void reap();
 
  private:
   struct State;  // shared with the service's listener, which may outlive a window
   std::shared_ptr<State> state_;
 };
-
-// Hands a notification to the desktop's notification service through
-// notify-send, without a shell; false when there is none.
-bool send_to_desktop(const std::string& title, const std::string& text);
 
 }  // namespace app::desktop

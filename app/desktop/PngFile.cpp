@@ -6,7 +6,20 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/fs/OutputFile.h"
+
 namespace app::desktop {
+
+namespace {
+
+// libpng writes into memory; the file is written whole afterwards.
+void append_bytes(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), size);
+}
+void no_flush(png_structp) {}
+
+}  // namespace
 
 bool write_png(const std::filesystem::path& file, const Pixels& image, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -16,28 +29,24 @@ bool write_png(const std::filesystem::path& file, const Pixels& image, std::stri
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
     return fail("no image to write");
-  // Written next to the target and renamed over it, so a failed write never
-  // leaves a broken picture under the asked-for name.
-  std::filesystem::path tmp = file;
-  tmp += ".part";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return fail(std::string("cannot write: ") + std::strerror(errno));
+  // Refused before the picture is encoded: only a regular file or a new
+  // name is written (platform/fs/OutputFile.h).
+  if (std::string why = platform::check_output_path(file); !why.empty()) {
+    if (error) *error = why;
+    return false;
+  }
+  std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    std::filesystem::remove(tmp);
     return fail("out of memory");
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
-    return fail("writing the PNG failed");
+    return fail("encoding the PNG failed");
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, &bytes, append_bytes, no_flush);
   png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -45,18 +54,12 @@ bool write_png(const std::filesystem::path& file, const Pixels& image, std::stri
     png_write_row(png, image.rgba.data() + std::size_t(y) * std::size_t(image.width) * 4);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  bool ok = std::fflush(f) == 0;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
-    return fail("cannot write: disk full?");
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return fail("cannot move the finished file into place: " + ec.message());
+  // Written beside the target and renamed over it, so a failed write never
+  // leaves a broken picture under the asked-for name.
+  platform::WriteResult w = platform::write_output_file(file, bytes);
+  if (!w.ok) {
+    if (error) *error = w.error;
+    return false;
   }
   return true;
 }

@@ -2,6 +2,18 @@
 
 #include "engine/core/Sanitizers.h"
 
+#if NIGHTSHIFT_TSAN
+// Races ThreadSanitizer reports inside the software GL driver (llvmpipe, in
+// swrast_dri.so): its rasterizer threads signal a fence under the fence's
+// own mutex, and the main thread frees the fence once the last reference
+// goes. The references are counted with atomics in the driver, which is not
+// built with ThreadSanitizer, so the order they give is invisible to it and
+// every freed fence reads as a race (docs/desktop.md, "Sanitizers"). Our
+// code calls GL on the main thread only and shares no memory with the
+// driver's threads, so every report with a driver frame is the driver's.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
+#endif
+
 #if NIGHTSHIFT_ASAN
 #include <dlfcn.h>
 #include <link.h>

@@ -5,7 +5,8 @@
 // so what it still holds looks lost and cannot even be named; kept loaded,
 // it stays reachable. What libdbus keeps is left out of the report (the list
 // is in SanitizerSupport.cpp). Nothing happens in a build without
-// AddressSanitizer.
+// AddressSanitizer; a ThreadSanitizer build leaves out the GL driver's own
+// races (SanitizerSupport.cpp).
 namespace app::desktop {
 
 // Marks every shared library loaded now as never to be unloaded. Called once

@@ -42,14 +42,17 @@ SdlAudioOutput::Timbre SdlAudioOutput::timbre_of(const std::string& clip) {
 }
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  // Each output holds the audio subsystem (SDL counts the holds) and lets
+  // it go when it closes, so that no audio thread of SDL's or of its sound
+  // server's client outlives the last output.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
   want.callback = &SdlAudioOutput::callback;
-  auto out = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(0, 44100));
+  auto out = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(0, 44100));  // from here it quits the subsystem
   want.userdata = out.get();
   SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (dev == 0) return nullptr;
@@ -64,6 +67,7 @@ SdlAudioOutput::SdlAudioOutput(SDL_AudioDeviceID device, int rate) : device_(dev
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (device_) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::size_t SdlAudioOutput::voice_count() const {

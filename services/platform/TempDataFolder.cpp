@@ -1,10 +1,11 @@
 #include "services/platform/TempDataFolder.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "platform/fs/ScratchFolder.h"
 
 namespace services {
 
@@ -12,23 +13,20 @@ TempDataFolder::TempDataFolder() {
   std::error_code ec;
   std::filesystem::path base = std::filesystem::temp_directory_path(ec);
   if (ec) base = "/tmp";
-  // mkdtemp picks a name nobody else holds and makes the folder 0700.
-  std::string pattern = (base / "nightshift-data-XXXXXX").string();
-  if (!::mkdtemp(pattern.data()))
-    throw std::runtime_error(pattern + ": cannot make a temporary data folder: " + std::strerror(errno));
-  path_ = pattern;
+  // A fresh folder of this process (0700); those left by runs that were
+  // killed are removed first. SIGINT and SIGTERM remove this one too.
+  path_ = platform::make_scratch_folder(base, "nightshift-data");
+  if (path_.empty())
+    throw std::runtime_error((base / "nightshift-data-*").string() + ": cannot make a temporary data folder: " +
+                             std::strerror(errno));
+  platform::remove_on_interrupt(path_);
 }
 
 TempDataFolder::~TempDataFolder() {
-  std::error_code ec;
-  // Give back write bits a test may have taken away, so that removal works.
-  for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    std::error_code link_ec;
-    if (it->is_symlink(link_ec)) continue;  // never change what a link points to
-    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-  }
-  std::filesystem::remove_all(path_, ec);
+  platform::forget_on_interrupt(path_);
+  // Write bits a test may have taken away are given back; links inside are
+  // removed, never followed.
+  platform::remove_tree(path_.c_str());
 }
 
 }  // namespace services

@@ -32,6 +32,7 @@
 #include "app/desktop/Desktop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Sanitizers.h"
+#include "tests/desktop/ChildProcess.h"
 #include "tests/desktop/TestTriggers.h"
 #include "tests/platform/LoopbackServer.h"
 
@@ -60,36 +61,8 @@ fs::path fresh_dir(const std::string& name) {
   return d;
 }
 
-struct Process {
-  int status = -1;
-  std::string output;  // standard output and error together
-  bool exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
-  bool killed_by(int sig) const { return WIFSIGNALED(status) && WTERMSIG(status) == sig; }
-};
-
-Process run(const std::vector<std::string>& args) {
-  int fds[2];
-  Process p;
-  if (pipe(fds) != 0) return p;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-  posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
-  posix_spawn_file_actions_addclose(&fa, fds[0]);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  close(fds[1]);
-  char buf[4096];
-  ssize_t n;
-  while ((n = ::read(fds[0], buf, sizeof buf)) > 0) p.output.append(buf, std::size_t(n));
-  close(fds[0]);
-  if (rc == 0) waitpid(pid, &p.status, 0);
-  return p;
-}
+using tests::Process;
+using tests::run;
 
 void push_key(SDL_Scancode sc, bool down) {
   SDL_Event ev{};
@@ -399,6 +372,31 @@ TEST(CrashReport, AFatalSignalLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
 
 TEST(CrashReport, AnExceptionIntoTerminateLeavesAReportWhoseScriptCrashesAtTheSameFrame) {
   check_crash({"terminate", SDL_SCANCODE_F6, SIGABRT, "uncaught exception: test trigger: an exception into std::terminate"});
+}
+
+// A script watched in the window (as the window walkthroughs run) that
+// crashes leaves a report in the configured data folder, whose place
+// standard error gives; the script itself is what replays it.
+TEST(CrashReport, AFatalSignalInAWatchedScriptLeavesAReport) {
+  const fs::path dir = fresh_dir("watched");
+  const fs::path data = dir / "data", script = dir / "crash.yaml";
+  std::ofstream(script) << "start: SampleScene\nsteps:\n  - frames: 30\n  - key: {press: F9}\n  - frames: 5\n";
+  setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
+  Process p = run({CRASHTEST_BIN, "run", "--window", "--quiet", script.string()});
+  EXPECT_TRUE(ended_by(SIGSEGV, p.status)) << p.output;
+  EXPECT_NE(p.output.find("nightshift: fatal signal SIGSEGV (segmentation fault) at frame 31, scene \"SampleScene\""),
+            std::string::npos)
+      << p.output;
+  const fs::path report = only_report(data);
+  ASSERT_FALSE(report.empty()) << p.output;
+  EXPECT_NE(p.output.find("a crash report is in " + report.string()), std::string::npos) << p.output;
+  const std::string info = read(report / "report.txt");
+  EXPECT_EQ(report_field(info, "what"), "fatal signal SIGSEGV (segmentation fault)") << info;
+  EXPECT_EQ(report_field(info, "runs"), script.string() + " (watched in the window)") << info;
+  EXPECT_EQ(report_field(info, "frame"), "31 (the frame that was running)") << info;
+  EXPECT_NE(info.find("stack:\n"), std::string::npos) << info;
+  EXPECT_FALSE(read(report / "log.txt").empty());
+  fs::remove_all(dir);
 }
 
 // An error in the log, and an exception out of the frame: the game reports
