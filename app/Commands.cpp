@@ -11,6 +11,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameModules.h"
 #include "app/Project.h"
+#include "platform/fs/ScratchFolder.h"
 #include "engine/content/SceneCache.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
@@ -125,13 +126,16 @@ int command_validate(Project& project, const ValidateArgs& args) {
 }
 
 std::string use_scratch_data_folder(Project& project, const char* command) {
-  std::string scratch = (std::filesystem::temp_directory_path() / "nightshift-scratch-XXXXXX").string();
-  if (!mkdtemp(scratch.data())) {
-    std::fprintf(stderr, "%s: cannot make a scratch data folder in %s\n", command, scratch.c_str());
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  const std::filesystem::path scratch = platform::make_scratch_folder(base, "nightshift-scratch");
+  if (scratch.empty()) {
+    std::fprintf(stderr, "%s: cannot make a scratch data folder in %s\n", command, base.string().c_str());
     return {};
   }
-  project.set_override("data.folder", scratch);
-  return scratch;
+  platform::remove_on_interrupt(scratch);
+  project.set_override("data.folder", scratch.string());
+  return scratch.string();
 }
 
 int command_bake(Project& project, const BakeArgs& args) {
