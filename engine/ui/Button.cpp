@@ -26,4 +26,10 @@ bool Button::click() {
   return true;
 }
 
+bool Button::leads_out() const {
+  for (const UIBinding& b : on_click)
+    if ((!b.load_scene.empty() && b.load_scene != engine().scene_name()) || (b.info && b.info->leads_out)) return true;
+  return false;
+}
+
 }  // namespace engine

@@ -19,6 +19,9 @@ class Selectable : public UIElement {
   virtual void pointer_up(const PointerEvent& e) {}
   // A press and release on the same control.
   virtual void click(const PointerEvent& e) {}
+  // Whether using it takes the player out of what the scene is for: to
+  // another scene, a menu or the pause (the monkey leaves it alone unless asked).
+  virtual bool leads_out() const { return false; }
 };
 
 }  // namespace engine
