@@ -53,7 +53,7 @@ std::string quoted(const std::string& text) {
 // replay holds (with the folder of extra scenes, which the soak has loaded).
 std::string script_for(const SoakArgs& args, const std::string& scene, int seed, bool with_scenes) {
   std::ostringstream s;
-  s.precision(17);
+  s.precision(15);
   s << "# A soak run: random input from " << quoted(scene) << ", checked after every frame.\n"
     << "start: " << quoted(scene) << "\nseed: " << seed << "\nstore: fresh\n";
   if (with_scenes && args.scenes) s << "scenes: " << quoted(std::filesystem::absolute(*args.scenes).string()) << "\n";
