@@ -580,7 +580,8 @@ void ScriptRunner::add_builtin_commands() {
   // scene it plays unless `leave: true`: no back key (Escape: the pause of a
   // level, the way out of a screen) and no press on a control that leads
   // out (the pause button, a button to a menu or another scene). What the
-  // scene does by itself (a cut-scene ending, a catch) still moves it on.
+  // scene does by itself (a cut-scene ending, a catch) still moves it on,
+  // and a button back to its scene brings it home.
   b.add_step("monkey", [](ScriptContext& ctx, const YAML::Node& a) {
     if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n, leave: false}");
     only_keys(ctx, a, {"for", "seed", "leave"});
@@ -601,13 +602,16 @@ void ScriptRunner::add_builtin_commands() {
     // Whether pressing k now would take the player out of the scene. A press
     // left out still draws its random numbers, so the rest of the run keeps
     // to its seed.
+    // A button back to the scene it started in is fine (a screen the scene
+    // led to by itself, such as a restart's title screen).
+    const std::string home = ctx.engine().scene_name();
     const UISystem* ui = ctx.engine().system<UISystem>();
     auto leads_out = [&](Key k, Vec2 at) {
       if (leave) return false;
       if (k == Key::Escape) return true;
       if (k != Key::Mouse0) return false;
       const Selectable* c = ui ? ui->control_at(at) : nullptr;
-      return c && c->leads_out();
+      return c && c->leads_out(home);
     };
     for (int f = 0; f < frames; ++f) {
       const Device& d = ctx.engine().device();

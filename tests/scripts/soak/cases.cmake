@@ -49,3 +49,9 @@ add_test(NAME soak.monkey_let_out_leaves_the_level
          ${NS} ${CMAKE_CURRENT_BINARY_DIR}/soak-leaves)
 script_test(monkey_keeps_to_the_scene 0 ${D}/monkey_keeps_to_the_scene.yaml)
 script_test(monkey_may_leave 0 ${D}/monkey_may_leave.yaml)
+# A scene that moves on by itself to a screen whose button leads back: the
+# monkey that started there presses it and comes home again and again (each
+# visit is 60 frames: over 1,200 of the 7,204 is more than twenty visits).
+add_test(NAME soak.monkey_comes_back_to_its_scene
+         COMMAND sh -c "out=$(\"$0\" soak --scenes \"$1\" --scene SoakMovesOn --seconds 60 --seeds 2 --failures \"$2\"); echo \"$out\"; n=$(echo \"$out\" | sed -n 's/^soak: scene \"SoakMovesOn\": 7204 frames, \\([0-9]*\\) in the scene$/\\1/p'); test -n \"$n\" && test \"$n\" -gt 1200"
+         ${NS} ${SOAK} ${CMAKE_CURRENT_BINARY_DIR}/soak-home)
