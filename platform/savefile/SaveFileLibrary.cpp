@@ -56,7 +56,7 @@ bool SaveFileLibrary::exists(const std::string& name) const {
     if (!valid_name(name)) return false;
     OwnFolder folder = OwnFolder::open(folder_, false);
     struct stat st {};
-    return folder && ::fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return folder && ::fstatat(folder.fd(), name.c_str(), &st, 0) == 0;
 }
 
 OwnFolder SaveFileLibrary::open_folder(bool create, std::string* error) const {
