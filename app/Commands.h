@@ -64,10 +64,11 @@ struct SoakArgs {
   std::filesystem::path failures = "soak-failures";  // replay scripts of failed runs
   int seed = 0;         // only this seed (1 .. seeds); 0: seeds 1 .. seeds
   int jobs = 1;         // runs at a time, each in a process of its own
+  bool leave = false;   // the monkey may pause and use the buttons that lead out of the scene
   std::vector<std::string> forward;  // global options (--content, --set) a child process is given
 };
 // The monkey from every scene with several seeds, checking invariants every
-// frame; exit 0 when none broke, 1 otherwise.
+// frame; exit 0 when none broke, 1 otherwise, 2 for a wrong command line.
 int command_soak(Project& project, const SoakArgs& args);
 
 struct PlayArgs {

@@ -1,37 +1,24 @@
 // `nightshift soak`: a restless player (the monkey step) from every scene,
-// with several seeds, and invariants checked after every frame:
-//   - no error logged by the game;
-//   - every object's world position finite;
-//   - the player (tagged "Player") inside the level's bounds: the box of
-//     the scene's objects as loaded, grown by a margin;
-//   - each frame within the frame budget (wall time of the headless step);
-//   - in runs longer than a minute of game time, no heap growth after the
-//     first minute beyond a small allowance.
-// Each failure is printed with its scene and seed, and the script that
-// reproduces it is written out (`nightshift run FILE`).
-#include <cstddef>
-
-#include "engine/core/Sanitizers.h"
-#if NIGHTSHIFT_ASAN
-// The sanitizer runtime's count of bytes allocated and not yet freed (its
-// public interface; GCC does not install the header that declares it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+// with several seeds, and the soak's invariants checked after every frame
+// (engine/script/Invariants.h): no error logged, every position finite, the
+// player within the level, each frame within the budget, no heap growth
+// after the first minute. Each run is a session script that carries those
+// invariants; a failed run is printed with its scene and seed, and its
+// script is written out, so `nightshift run FILE` fails at the same frame.
+// The monkey keeps to the scene it soaks unless --leave is given, and the
+// frames each scene got are reported.
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <map>
-
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,6 +27,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "app/Commands.h"
 #include "app/Project.h"
 #include "engine/core/Engine.h"
+#include "engine/script/ScriptArgs.h"
 #include "engine/script/ScriptRunner.h"
 
 extern char** environ;
@@ -48,108 +36,51 @@ namespace app {
 
 namespace {
 
-constexpr float k_bounds_margin = 50.0f;             // units beyond the objects as loaded
-constexpr double k_heap_allowance = 16.0 * 1024 * 1024;  // bytes of growth tolerated after the first minute
+constexpr double k_bounds_margin = 50;     // units beyond the level's box
+constexpr double k_heap_allowance_mib = 16;  // growth tolerated after the first minute
 
-struct Box {
-  engine::Vec3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  engine::Vec3 hi{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-  bool empty() const { return lo.x > hi.x; }
-  void add(engine::Vec3 p) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+// A YAML double-quoted scalar.
+std::string quoted(const std::string& text) {
+  std::string q = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
   }
-  bool holds(engine::Vec3 p, float margin) const {
-    return p.x >= lo.x - margin && p.y >= lo.y - margin && p.z >= lo.z - margin && p.x <= hi.x + margin &&
-           p.y <= hi.y + margin && p.z <= hi.z + margin;
-  }
-};
-
-bool finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// Bytes the program holds on the heap. Under AddressSanitizer the sanitizer's
-// allocator serves every allocation and malloc's own figures stay flat, so
-// its count is the one to watch.
-double heap_in_use() {
-#if NIGHTSHIFT_ASAN
-  return double(__sanitizer_get_current_allocated_bytes());
-#else
-  struct mallinfo2 mi = mallinfo2();
-  return double(mi.uordblks + mi.hblkhd);
-#endif
+  return q + "\"";
 }
 
-std::string script_for(const std::string& scene, int seed, double seconds, const std::optional<std::filesystem::path>& extra) {
+// The script of one soak run: what the soak runs, and what a failed run's
+// replay holds (with the folder of extra scenes, which the soak has loaded).
+std::string script_for(const SoakArgs& args, const std::string& scene, int seed, bool with_scenes) {
   std::ostringstream s;
-  s << "# A soak run: random input from \"" << scene << "\".\n"
-    << "start: \"" << scene << "\"\nseed: " << seed << "\nstore: fresh\n";
-  if (extra) s << "scenes: \"" << std::filesystem::absolute(*extra).string() << "\"\n";
-  s << "steps:\n"
-    << "  - frames: 1\n  - monkey: {for: " << seconds << ", seed: " << seed << "}\n";
+  s.precision(15);
+  s << "# A soak run: random input from " << quoted(scene) << ", checked after every frame.\n"
+    << "start: " << quoted(scene) << "\nseed: " << seed << "\nstore: fresh\n";
+  if (with_scenes && args.scenes) s << "scenes: " << quoted(std::filesystem::absolute(*args.scenes).string()) << "\n";
+  s << "invariants: {no_errors: true, finite_positions: true, player_within: " << k_bounds_margin
+    << ", frame_budget_ms: " << args.frame_budget_ms << ", heap_growth_mib: " << k_heap_allowance_mib << "}\n"
+    << "steps:\n"
+    << "  - frames: 1\n  - monkey: {for: " << args.seconds << ", seed: " << seed << (args.leave ? ", leave: true" : "")
+    << "}\n";
   return s.str();
 }
 
-// Watches one run frame by frame; the first broken invariant is kept.
-struct Watch {
-  double budget_ms;
-  double seconds;
-  std::string failure;
-  std::uint64_t frames = 0;
-  Box bounds;
-  std::uint64_t scene_loads = 0;
-  std::size_t errors = 0;
-  double heap_at_minute = -1;
-  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
-
-  void take_bounds(engine::Engine& e) {
-    bounds = Box{};
-    e.for_each_object([&](engine::SceneObject& o) {
-      if (finite(o.position())) bounds.add(o.position());
-    });
-    scene_loads = e.scene_loads();
+// What is wrong with the folder for replay scripts, or "": it must be a
+// folder we can write in, or a path we can make one at.
+std::string failures_folder_problem(const std::filesystem::path& folder) {
+  std::filesystem::path p = std::filesystem::absolute(folder);
+  for (;;) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return p.string() + " is not a folder";
+      if (::access(p.c_str(), W_OK | X_OK) != 0) return "cannot write in " + p.string() + ": " + std::strerror(errno);
+      return {};
+    }
+    if ((errno != ENOENT && errno != ENOTDIR) || !p.has_parent_path() || p.parent_path() == p)
+      return p.string() + ": " + std::strerror(errno);
+    p = p.parent_path();
   }
-
-  void frame(engine::Engine& e) {
-    auto now = std::chrono::steady_clock::now();
-    double ms = std::chrono::duration<double, std::milli>(now - last).count();
-    last = now;
-    ++frames;
-    if (!failure.empty()) return;
-    std::ostringstream at;
-    at << "frame " << e.time().frame << " (" << e.time().clock << " s, scene \"" << e.scene_name() << "\"): ";
-    // A frame that loaded a scene takes the new level's bounds and is not
-    // held to the budget (loading is measured by the scene-load bench).
-    bool loaded = e.scene_loads() != scene_loads;
-    if (loaded) take_bounds(e);
-    if (e.log().error_count() > errors) {
-      for (auto& l : e.log().lines())
-        if (l.rfind("error: ", 0) == 0) failure = at.str() + l;
-      if (failure.empty()) failure = at.str() + "an error was logged";
-      return;
-    }
-    // The first frames include loading: the budget holds from the second one.
-    if (frames > 2 && !loaded && ms > budget_ms) {
-      failure = at.str() + "the frame took " + std::to_string(ms) + " ms (budget " + std::to_string(budget_ms) + " ms)";
-      return;
-    }
-    e.for_each_object([&](engine::SceneObject& o) {
-      if (failure.empty() && !finite(o.position())) failure = at.str() + o.path() + " has a position that is not finite";
-    });
-    if (!failure.empty()) return;
-    if (engine::SceneObject* p = e.find_with_tag("Player"); p && !bounds.empty() && !bounds.holds(p->position(), k_bounds_margin)) {
-      const engine::Vec3 v = p->position();
-      failure = at.str() + "the player " + p->path() + " left the level, at [" + std::to_string(v.x) + ", " +
-                std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
-      return;
-    }
-    if (seconds > 60) {
-      if (heap_at_minute < 0 && e.time().clock >= 60) heap_at_minute = heap_in_use();
-      if (heap_at_minute >= 0 && heap_in_use() - heap_at_minute > k_heap_allowance)
-        failure = at.str() + "the heap grew by " + std::to_string(int((heap_in_use() - heap_at_minute) / 1024)) +
-                  " KiB since the first minute";
-    }
-  }
-};
+}
 
 }  // namespace
 
@@ -167,14 +98,27 @@ std::filesystem::path replay_file(const SoakArgs& args, const std::string& scene
   return args.failures / (name + "-seed" + std::to_string(seed) + ".yaml");
 }
 
-// Writes the replay script of a failed run and prints the failure.
+// Writes the replay script of a failed run and prints the failure, with
+// the replay's path only once the script is there.
 void report_failure(const SoakArgs& args, const std::string& scene, int seed, const std::string& why) {
+  std::printf("soak: FAILED %s, seed %d: %s\n", scene.c_str(), seed, why.c_str());
   std::error_code ec;
   std::filesystem::create_directories(args.failures, ec);
   const std::filesystem::path file = replay_file(args, scene, seed);
-  std::ofstream(file) << script_for(scene, seed, args.seconds, args.scenes);
-  std::printf("soak: FAILED %s, seed %d: %s\n  replay: nightshift run %s\n", scene.c_str(), seed, why.c_str(),
-              file.string().c_str());
+  const std::string script = script_for(args, scene, seed, /*with_scenes=*/true);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << script;
+    out.close();
+    if (!ec && out) {
+      std::printf("  replay: nightshift run %s\n", file.string().c_str());
+      return;
+    }
+  }
+  const std::string reason = ec ? ec.message() : std::string(std::strerror(errno));
+  std::printf("  replay: cannot be written to %s (%s); it is:\n", file.string().c_str(), reason.c_str());
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) std::printf("    %s\n", line.c_str());
 }
 
 struct Run {
@@ -182,31 +126,62 @@ struct Run {
   int seed;
 };
 
+// The frames the runs from one scene took, and how many of them were
+// played in that scene itself (the rest in the scenes it led on to).
+struct SceneFrames {
+  std::uint64_t frames = 0, in_scene = 0;
+};
+
+// Per-scene figures, one line each, also read back by a parent running
+// --jobs: the two forms must agree word for word.
+constexpr const char* k_scene_line = "soak: scene %s: %llu frames, %llu in the scene\n";
+constexpr const char* k_scene_line_scan = "%llu frames, %llu in the scene";
+
 struct Totals {
   std::uint64_t frames = 0;
   int runs = 0, failed = 0;
+  std::map<std::string, SceneFrames> scenes;
 };
 
+void print_scene_line(const std::string& scene, const SceneFrames& f) {
+  std::printf(k_scene_line, quoted(scene).c_str(), static_cast<unsigned long long>(f.frames),
+              static_cast<unsigned long long>(f.in_scene));
+}
+
+// Reads a line printed by print_scene_line back into `totals`.
+bool read_scene_line(const std::string& line, Totals& totals) {
+  const std::string lead = "soak: scene \"";
+  if (line.rfind(lead, 0) != 0) return false;
+  std::string name;
+  std::size_t i = lead.size();
+  for (; i < line.size() && line[i] != '"'; ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) ++i;
+    name += line[i];
+  }
+  if (line.compare(i, 3, "\": ") != 0) return false;
+  unsigned long long frames = 0, in_scene = 0;
+  if (std::sscanf(line.c_str() + i + 3, k_scene_line_scan, &frames, &in_scene) != 2) return false;
+  SceneFrames& f = totals.scenes[name];
+  f.frames += frames;
+  f.in_scene += in_scene;
+  return true;
+}
+
 void soak_one(Project& project, const SoakArgs& args, const Run& run, Totals& totals) {
-  Watch watch{args.frame_budget_ms, args.seconds};
+  SceneFrames& counted = totals.scenes[run.scene];
   auto options = runner_options(project, /*quiet=*/true);
-  options.after_start = [&watch](engine::Engine& e, engine::ScriptContext&) {
-    watch.take_bounds(e);
-    watch.errors = e.log().error_count();
-    watch.last = std::chrono::steady_clock::now();
+  options.on_frame = [&counted, &run](engine::Engine& e) {
+    ++counted.frames;
+    if (e.scene_name() == run.scene) ++counted.in_scene;
   };
-  options.on_frame = [&watch](engine::Engine& e) { watch.frame(e); };
   engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), options);
   // The run itself has the extra scenes already; the replay names their folder.
-  const std::string script = script_for(run.scene, run.seed, args.seconds, std::nullopt);
-  engine::ScriptResult r = runner.run_text(script, "soak:" + run.scene);
+  engine::ScriptResult r = runner.run_text(script_for(args, run.scene, run.seed, /*with_scenes=*/false), "soak:" + run.scene);
   ++totals.runs;
-  totals.frames += watch.frames;
-  std::string why = watch.failure;
-  if (why.empty() && r.exit_code != 0) why = r.message;
-  if (why.empty()) return;
+  totals.frames += r.frames;
+  if (r.exit_code == 0) return;
   ++totals.failed;
-  report_failure(args, run.scene, run.seed, why);
+  report_failure(args, run.scene, run.seed, r.message);
 }
 
 // One child process per run, at most args.jobs at a time: each is this
@@ -240,6 +215,7 @@ bool spawn_child(const std::filesystem::path& self, const SoakArgs& args, const 
                         std::string("--seconds"), seconds.str(), std::string("--frame-budget-ms"), budget.str(),
                         std::string("--failures"), args.failures.string()})
     words.push_back(std::move(w));
+  if (args.leave) words.push_back("--leave");
   if (args.scenes) {
     words.push_back("--scenes");
     words.push_back(args.scenes->string());
@@ -289,7 +265,7 @@ void collect_child(const SoakArgs& args, const Child& child, int status, Totals&
       totals.failed += failed;
       totals.frames += frames;
       summarised = true;
-    } else {
+    } else if (!read_scene_line(line, totals)) {
       std::printf("%s\n", line.c_str());
     }
   }
@@ -336,9 +312,34 @@ int soak_in_processes(const SoakArgs& args, const std::vector<Run>& todo, Totals
   return 0;
 }
 
+// What is wrong with the command line, or "". A value that is not a number
+// passes a range check (every comparison with it is false), so each is
+// checked finite first.
+std::string args_problem(const SoakArgs& args) {
+  auto number = [](double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+  };
+  if (!(std::isfinite(args.seconds) && args.seconds >= 0.1 && args.seconds <= engine::k_max_script_seconds))
+    return "soak --seconds: expected seconds from 0.1 to 86400, found " + number(args.seconds);
+  if (!(std::isfinite(args.frame_budget_ms) && args.frame_budget_ms >= 0.1 && args.frame_budget_ms <= 10000))
+    return "soak --frame-budget-ms: expected milliseconds from 0.1 to 10000, found " + number(args.frame_budget_ms);
+  std::error_code ec;
+  if (args.scenes && !std::filesystem::is_directory(*args.scenes, ec))
+    return "soak --scenes " + args.scenes->string() + ": no such folder";
+  if (std::string why = failures_folder_problem(args.failures); !why.empty())
+    return "soak --failures " + args.failures.string() + ": " + why;
+  return {};
+}
+
 }  // namespace
 
 int command_soak(Project& project, const SoakArgs& args) {
+  if (std::string why = args_problem(args); !why.empty()) {
+    std::fprintf(stderr, "nightshift: %s\n", why.c_str());
+    return 2;
+  }
   if (args.scenes) project.content().load_scenes(*args.scenes);
   if (report_content_errors(project)) return 2;
   std::vector<std::string> scenes;
@@ -366,6 +367,8 @@ int command_soak(Project& project, const SoakArgs& args) {
     for (const auto& run : todo) soak_one(project, args, run, totals);
   }
   const int seeds = args.seed > 0 ? 1 : args.seeds;
+  for (const auto& scene : scenes)
+    if (auto it = totals.scenes.find(scene); it != totals.scenes.end()) print_scene_line(scene, it->second);
   std::printf(k_summary, totals.runs, scenes.size(), seeds, args.seconds, static_cast<unsigned long long>(totals.frames),
               totals.failed);
   return totals.failed ? 1 : 0;

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
   c_soak->add_option("--failures", soak.failures, "folder for the replay scripts of failed runs (default soak-failures)");
   c_soak->add_option("--seed", soak.seed, "only this seed")->check(CLI::Range(1, 1000));
   c_soak->add_option("--jobs", soak.jobs, "runs at a time, each in a process of its own (default 1)")->check(CLI::Range(1, 256));
+  c_soak->add_flag("--leave", soak.leave, "the monkey may also pause and press the buttons that lead out of the scene");
 
   bool classes_json = false;
   auto* c_classes = cli.add_subcommand("classes", "every registered class with its fields, state, operations and records");

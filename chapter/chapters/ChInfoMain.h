@@ -19,7 +19,7 @@ class ChInfoMain : public engine::Behaviour {
         .NS_OP(SelectPa)
         .NS_OP(SelectDog)
         .NS_OP(SelectSon)
-        .NS_OP(BackMenu)
+        .NS_OP(BackMenu).leads_out()
         .looks_up("GrandMA")
         .looks_up("GrandPA")
         .looks_up("DogGrandPa")

@@ -18,7 +18,7 @@ class Game2FinishPromo : public engine::Behaviour {
 
   static void describe(engine::Describe<Game2FinishPromo>& d) {
     d.NS_FIELD(Panel1).required().NS_FIELD(Panel2).required().NS_FIELD(firstPanelTime).NS_FIELD(secondPanelTime);
-    d.NS_STATE(panelsShown).NS_OP(ButtonMainMenu).NS_OP(RateGame);
+    d.NS_STATE(panelsShown).NS_OP(ButtonMainMenu).leads_out().NS_OP(RateGame);
     d.looks_up("TextRate").looks_up("TextMain").looks_up("FinishText").looks_up("Finish1").looks_up("Finish2");
     d.looks_up("Canvas").spawns("UI/PanelLoad").loads("main");
   }

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 
 void FinishUi::describe(engine::Describe<FinishUi>& d) {
-  d.NS_OP(ButtonMainMenu).NS_OP(RateGame).looks_up("Canvas").spawns("UI/PanelLoad").loads("main");
+  d.NS_OP(ButtonMainMenu).leads_out().NS_OP(RateGame).looks_up("Canvas").spawns("UI/PanelLoad").loads("main");
 }
 
 void FinishUi::ButtonMainMenu() {

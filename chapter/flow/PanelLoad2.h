@@ -5,6 +5,6 @@
 
 class PanelLoad2 : public engine::Behaviour {
  public:
-  static void describe(engine::Describe<PanelLoad2>& d) { d.NS_OP(btnContinue).loads("game"); }
+  static void describe(engine::Describe<PanelLoad2>& d) { d.NS_OP(btnContinue).leads_out().loads("game"); }
   void btnContinue();
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "chapter/state/VariblesGlobal.h"
+#include "chapter/ui/Labels.h"
 #include "platform/savefile/SaveFileLibrary.h"
 
 namespace {
@@ -54,17 +55,26 @@ int* achievement_field(int i) {
 // The six saved values in save order: Sensitivity, Level, Achievement1..4.
 constexpr int k_values = 6;
 const char* key_of(int i) { return i == 0 ? k_sensitivity : i == 1 ? k_level : k_achievements[i - 2]; }
-double game_value(int i) {
-  return i == 0 ? double(VariblesGlobal::Sensitivity) : i == 1 ? VariblesGlobal::Level : *achievement_field(i - 2);
+int* int_field(int i) { return i == 1 ? &VariblesGlobal::Level : achievement_field(i - 2); }
+
+// Parses the stored text of value i into its field; false, with the field
+// left as it is, when the text does not parse.
+bool load_value(int i, const std::string& text) {
+  if (i == 0) {
+    auto v = parse_float(text);
+    if (v) VariblesGlobal::Sensitivity = *v;
+    return v.has_value();
+  }
+  auto v = parse_int(text);
+  if (v) *int_field(i) = *v;
+  return v.has_value();
 }
-bool valid_text(int i, const std::optional<std::string>& text) {
-  if (!text) return false;
-  return i == 0 ? parse_float(*text).has_value() : parse_int(*text).has_value();
+
+std::string shown_value(int i) {
+  return i == 0 ? chapter::decimal(VariblesGlobal::Sensitivity) : std::to_string(*int_field(i));
 }
 
 }  // namespace
-
-SaveLoadG::HeldBack SaveLoadG::held_[6];
 
 void SaveLoadG::describe(engine::Describe<SaveLoadG>& d) {
   d.order(chapter::k_save_load_order)
@@ -73,7 +83,6 @@ void SaveLoadG::describe(engine::Describe<SaveLoadG>& d) {
       .on_reset([] {
         source_ = nullptr;
         owner_ = nullptr;
-        for (auto& h : held_) h = HeldBack{};
         copy_before_change_ = false;
       });
 }
@@ -97,14 +106,9 @@ void SaveLoadG::SaveData() {
   auto doc = saves->open_write(k_document);
   if (!doc) return;
   if (copy_before_change_) doc->keep_copy_before_change();
-  for (int i = 0; i < k_values; ++i) {
-    // A stored value the last load did not reach stays until the game changes it.
-    if (held_[i].held && game_value(i) == held_[i].game_value && valid_text(i, doc->read_text(key_of(i)))) continue;
-    held_[i].held = false;
-    if (i == 0) doc->write(k_sensitivity, VariblesGlobal::Sensitivity);
-    else if (i == 1) doc->write(k_level, VariblesGlobal::Level);
-    else doc->write(k_achievements[i - 2], *achievement_field(i - 2));
-  }
+  doc->write(k_sensitivity, VariblesGlobal::Sensitivity);
+  doc->write(k_level, VariblesGlobal::Level);
+  for (int i = 0; i < 4; ++i) doc->write(k_achievements[i], *achievement_field(i));
   // A failed write is logged by the library; the values stay for the next save.
   if (doc->commit() && doc->written()) copy_before_change_ = false;
 }
@@ -114,35 +118,27 @@ void SaveLoadG::LoadData() {
   if (!saves) return;
   auto doc = saves->open_read(k_document);
   if (!doc) return;
-  for (auto& h : held_) h = HeldBack{};
   copy_before_change_ = false;
 
-  // Each value goes into the record as soon as it is read; the first key
-  // that is missing or does not parse ends the load, and the document is
-  // then left as it is. The valid values after it are held back from the
-  // next save, which would otherwise write the game's defaults over them.
-  auto stop_at = [&](int failed) {
-    copy_before_change_ = true;
-    for (int i = failed + 1; i < k_values; ++i)
-      if (valid_text(i, doc->read_text(key_of(i)))) held_[i] = HeldBack{true, game_value(i)};
-  };
-  auto sensitivity = doc->read_text(k_sensitivity);
-  auto s = sensitivity ? parse_float(*sensitivity) : std::nullopt;
-  if (!s) return stop_at(0);
-  VariblesGlobal::Sensitivity = *s;
-
-  auto level = doc->read_text(k_level);
-  auto l = level ? parse_int(*level) : std::nullopt;
-  if (!l) return stop_at(1);
-  VariblesGlobal::Level = *l;
-
-  for (int i = 0; i < 4; ++i) {
-    auto text = doc->read_text(k_achievements[i]);
-    auto a = text ? parse_int(*text) : std::nullopt;
-    if (!a) return stop_at(2 + i);
-    *achievement_field(i) = *a;
+  // Every value that parses goes into the record. One that is missing or
+  // does not parse keeps the game's value and is named in the log; the
+  // document is then left as it is, and the first save that changes it
+  // keeps the original aside as "save.txt.broken".
+  std::string wrong;
+  for (int i = 0; i < k_values; ++i) {
+    const auto text = doc->read_text(key_of(i));
+    if (text && load_value(i, *text)) continue;
+    if (!wrong.empty()) wrong += "; ";
+    wrong += std::string("\"") + key_of(i) + "\" " +
+             (text ? "holds \"" + *text + "\", not " + (i == 0 ? "a decimal number" : "a whole number")
+                   : doc->has(key_of(i)) ? std::string("holds no number") : std::string("is missing")) +
+             ", so it stays " + shown_value(i);
+    if (doc->has(key_of(i))) copy_before_change_ = true;
   }
-  SaveData();
+  if (wrong.empty()) return SaveData();
+  saves->log("Save file \"" + std::string(k_document) + "\": " + wrong +
+             (copy_before_change_ ? "; the document is kept as it is, and aside as save.txt.broken when it next changes"
+                                  : "; the document is kept as it is until the next save"));
 }
 
 void SaveLoadG::on_first_frame() {

@@ -6,17 +6,15 @@
 // SaveLoadG behaviour in a scene makes sure the document exists once the
 // scene starts.
 //
-// Failures are swallowed, as the game never tells the player about its save
-// document: a missing or damaged document loads nothing, a key that is
-// missing or does not parse ends a load at that key without rewriting the
-// document, and a failed write leaves VariblesGlobal as it is for the next
-// save to try again. The values after such a key that the document holds
-// validly are not overwritten with the defaults they were never read into:
-// a save leaves each of them as stored until the game changes it, and the
-// first save that changes the document keeps the original as
-// "save.txt.broken". The save-file library logs damaged files and failed
-// writes itself, and keeps a damaged file as "<file>.broken" before it is
-// first replaced.
+// Failures never reach the player, as the game never tells him about its
+// save document: a missing or damaged document loads nothing, and a failed
+// write leaves VariblesGlobal as it is for the next save to try again. A
+// load takes every value that parses; a key that is missing or does not
+// parse keeps the game's value, is named in the log, and leaves the
+// document as it is, and the first save that changes it keeps the original
+// as "save.txt.broken" (one bad value never costs the others). The
+// save-file library logs damaged files and failed writes itself, and keeps
+// a damaged file as "<file>.broken" before it is first replaced.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -41,8 +39,8 @@ class SaveLoadG : public engine::Behaviour {
   static void SaveData();
   // Reads the six values into VariblesGlobal, key by key, then SaveData.
   // Nothing happens when the document is missing or damaged; a key that is
-  // missing or does not parse ends the load there, keeps what was read before
-  // it, and skips the rewrite.
+  // missing or does not parse keeps the game's value and is logged, the
+  // other values are read all the same, and the rewrite is skipped.
   static void LoadData();
 
   // First frame: LoadData if "save.txt" exists, otherwise SaveData (which
@@ -66,13 +64,7 @@ class SaveLoadG : public engine::Behaviour {
  private:
   inline static LibrarySource source_;
   inline static const void* owner_ = nullptr;
-  // After a load that stopped early: for each of the six values (in save
-  // order), whether the document holds a valid value that was not read, and
-  // what the game held then. Cleared by each load and a new run.
-  struct HeldBack {
-    bool held = false;
-    double game_value = 0;
-  };
-  static HeldBack held_[6];
+  // After a load that met a value that does not parse: the next save that
+  // changes the document keeps the original aside first.
   inline static bool copy_before_change_ = false;
 };

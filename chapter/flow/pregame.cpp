@@ -16,7 +16,7 @@ void pregame::describe(engine::Describe<pregame>& d) {
       .NS_OP(SelectClassic)
       .NS_OP(SelectHard)
       .NS_OP(SelectEasy)
-      .NS_OP(StartGame)
+      .NS_OP(StartGame).leads_out()
       .looks_up("Ghost")
       .looks_up("Easy")
       .looks_up("Classic")

@@ -11,7 +11,7 @@ void ChangeLanguage::describe(engine::Describe<ChangeLanguage>& d) {
       .NS_OP(aTurkish)
       .NS_OP(aSpanish)
       .NS_OP(aJapanese)
-      .NS_OP(BackButon);
+      .NS_OP(BackButon).leads_out();
 }
 
 void ChangeLanguage::choose(const char* language) {

@@ -8,7 +8,7 @@
 void PanelDeath::describe(engine::Describe<PanelDeath>& d) {
   d.NS_FIELD(menuDelay)
       .NS_STATE(mainMenuButton)
-      .NS_OP(MainMenu)
+      .NS_OP(MainMenu).leads_out()
       .looks_up("TextMainMenu")
       .looks_up("MainMenu")
       .loads("main");

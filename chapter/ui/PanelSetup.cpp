@@ -28,7 +28,7 @@ void PanelSetup::describe(engine::Describe<PanelSetup>& d) {
       .NS_OP(SensPlus)
       .NS_OP(SensMinus)
       .NS_OP(CloseSetup)
-      .NS_OP(ButtonMainMenu)
+      .NS_OP(ButtonMainMenu).leads_out()
       .looks_up("TextSensitivity")
       .looks_up("TextTitleSens")
       .looks_up("MainMenuText")

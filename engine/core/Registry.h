@@ -343,6 +343,9 @@ struct OpInfo {
   // The numbers a Number argument's C++ type holds.
   double arg_min = 0, arg_max = 0;
   std::function<void(Component&, const Value&)> call;
+  // A button that calls it takes the player out of the scene: to another
+  // scene or a menu, or out of the game (the monkey leaves it alone unless asked).
+  bool leads_out = false;
 };
 
 // A number as an operation's float or int argument: within what the type
@@ -418,6 +421,13 @@ class Describe {
   // Marks the field registered last as one that every scene must set.
   Describe& required() {
     if (!info_.fields.empty()) info_.fields.back().required = true;
+    return *this;
+  }
+
+  // Marks the operation registered last as one that takes the player out of
+  // the scene (another scene, a menu, quitting) when a button calls it.
+  Describe& leads_out() {
+    if (!info_.ops.empty()) info_.ops.back().leads_out = true;
     return *this;
   }
 

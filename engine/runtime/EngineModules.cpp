@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineModules.h"
 
 #include "engine/nav/NavModule.h"
+#include "engine/script/Invariants.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void add_engine_script_commands(ScriptCommands& commands) {
   add_nav_script_commands(commands);
   add_physics_script_commands(commands);
   add_presentation_script_commands(commands);
+  add_invariants_setting(commands);
 }
 
 }  // namespace engine

@@ -81,6 +81,13 @@ class ScriptContext {
   // Why the player cannot touch the game's screen now (a full-screen ad
   // over it, say), or nullopt when nothing covers it.
   virtual std::optional<std::string> screen_covered() { return std::nullopt; }
+  // A check made after every frame of this run of the application (the
+  // `invariants:` setting adds one): nullopt while it holds, or what broke,
+  // which fails the script (exit 1) at that frame, at the line of `at`.
+  using FrameCheck = std::function<std::optional<std::string>()>;
+  virtual void check_each_frame(const YAML::Node& at, FrameCheck check) {
+    error(at, "this run makes no checks after each frame");
+  }
 };
 
 // Refuses a map argument holding a key outside `allowed`: a misspelt

@@ -15,6 +15,8 @@
 #include "engine/script/ScriptArgs.h"
 #include "engine/script/StateDigest.h"
 #include "platform/config/LoadYaml.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -68,7 +70,18 @@ void ScriptRunner::advance(int frames) {
     engine_->step(step_);
     if (options_.on_frame) options_.on_frame(*engine_);
     if (checkpoint_every_ > 0) check_checkpoint();
+    for (auto& [at, check] : frame_checks_)
+      if (auto why = check()) {
+        std::ostringstream m;
+        m << "invariant broken at frame " << engine_->time().frame << " (game time " << engine_->time().clock
+          << " s, scene \"" << engine_->scene_name() << "\"): " << *why;
+        fail(at, m.str());
+      }
   }
+}
+
+void ScriptRunner::check_each_frame(const YAML::Node& at, FrameCheck check) {
+  frame_checks_.emplace_back(at, std::move(check));
 }
 
 void ScriptRunner::check_checkpoint() {
@@ -347,6 +360,7 @@ std::optional<std::string> ScriptRunner::screen_covered() {
 }
 
 void ScriptRunner::start_run(const std::string& scene) {
+  frame_checks_.clear();
   engine_ = std::make_unique<Engine>(registry_, &content_, engine_options_);
   if (options_.setup) options_.setup(*engine_, *this);
   for (auto& apply : apply_settings_) apply();
@@ -603,25 +617,51 @@ void ScriptRunner::add_builtin_commands() {
     ctx.advance(1);
   });
   // Random input, as a restless player would give it: keys, axes, pointer
-  // presses and drags anywhere on the screen, for a while.
+  // presses and drags anywhere on the screen, for a while. It keeps to the
+  // scene it plays unless `leave: true`: no back key (Escape: the pause of a
+  // level, the way out of a screen) and no press on a control that leads
+  // out (the pause button, a button to a menu or another scene). What the
+  // scene does by itself (a cut-scene ending, a catch) still moves it on,
+  // and a button back to its scene brings it home.
   b.add_step("monkey", [](ScriptContext& ctx, const YAML::Node& a) {
-    if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n}");
-    only_keys(ctx, a, {"for", "seed"});
+    if (!a.IsMap() || !a["for"]) ctx.error(a, "monkey: expected {for: seconds, seed: n, leave: false}");
+    only_keys(ctx, a, {"for", "seed", "leave"});
     int frames = seconds_as_frames(ctx, a["for"], "monkey.for");
     std::mt19937 rng(a["seed"] ? std::uint32_t(whole_arg(ctx, a["seed"], "monkey.seed", 0xffffffffu)) : 1u);
+    bool leave = false;
+    if (a["leave"]) {
+      if (!a["leave"].IsScalar() || (a["leave"].Scalar() != "true" && a["leave"].Scalar() != "false"))
+        ctx.error(a["leave"], "monkey.leave: expected true or false");
+      leave = a["leave"].Scalar() == "true";
+    }
     Input& in = ctx.engine().input();
     static const Key keys[] = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Space, Key::LeftShift, Key::LeftControl,
                                Key::Escape, Key::T, Key::Y, Key::U, Key::I, Key::N, Key::E, Key::Q, Key::G,
                                Key::Z, Key::O, Key::P, Key::LeftAlt, Key::Return};
     std::uniform_int_distribution<int> pick_key(0, int(std::size(keys)) - 1);
     std::uniform_real_distribution<float> unit(-1, 1);
+    // Whether pressing k now would take the player out of the scene. A press
+    // left out still draws its random numbers, so the rest of the run keeps
+    // to its seed.
+    // A button back to the scene it started in is fine (a screen the scene
+    // led to by itself, such as a restart's title screen).
+    const std::string home = ctx.engine().scene_name();
+    const UISystem* ui = ctx.engine().system<UISystem>();
+    auto leads_out = [&](Key k, Vec2 at) {
+      if (leave) return false;
+      if (k == Key::Escape) return true;
+      if (k != Key::Mouse0) return false;
+      const Selectable* c = ui ? ui->control_at(at) : nullptr;
+      return c && c->leads_out(home);
+    };
     for (int f = 0; f < frames; ++f) {
       const Device& d = ctx.engine().device();
-      in.set_pointer_position({(unit(rng) + 1) * 0.5f * float(d.screen_width), (unit(rng) + 1) * 0.5f * float(d.screen_height)});
+      const Vec2 at{(unit(rng) + 1) * 0.5f * float(d.screen_width), (unit(rng) + 1) * 0.5f * float(d.screen_height)};
+      in.set_pointer_position(at);
       switch (rng() % 6) {
-        case 0: in.press(keys[pick_key(rng)]); break;
+        case 0: if (Key k = keys[pick_key(rng)]; !leads_out(k, at)) in.press(k); break;
         case 1: in.release(keys[pick_key(rng)]); break;
-        case 2: in.tap(keys[pick_key(rng)]); break;
+        case 2: if (Key k = keys[pick_key(rng)]; !leads_out(k, at)) in.tap(k); break;
         case 3: in.set_axis("Horizontal", unit(rng)); in.set_axis("Vertical", unit(rng)); break;
         case 4: in.add_axis_delta("Mouse X", unit(rng) * 5); in.add_axis_delta("Mouse Y", unit(rng) * 5); break;
         default: break;

@@ -62,6 +62,7 @@ class ScriptRunner final : public ScriptContext {
   [[noreturn]] void fail(const YAML::Node& at, const std::string& message) override;
   Value value_of(const YAML::Node& n) override;
   std::optional<std::string> screen_covered() override;
+  void check_each_frame(const YAML::Node& at, FrameCheck check) override;
 
  private:
   void run_steps(const YAML::Node& steps);
@@ -100,6 +101,7 @@ class ScriptRunner final : public ScriptContext {
   std::vector<std::function<void()>> apply_settings_;
   int checkpoint_every_ = 0;
   std::vector<std::uint64_t> checkpoints_;  // the script's top-level settings, per run
+  std::vector<std::pair<YAML::Node, FrameCheck>> frame_checks_;  // of this run of the application
 };
 
 }  // namespace engine

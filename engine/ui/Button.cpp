@@ -26,4 +26,12 @@ bool Button::click() {
   return true;
 }
 
+bool Button::leads_out(std::string_view home) const {
+  for (const UIBinding& b : on_click) {
+    if (b.info && b.info->leads_out) return true;
+    if (!b.load_scene.empty() && b.load_scene != engine().scene_name() && b.load_scene != home) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -22,6 +22,9 @@ class Button : public Selectable {
   void Click() { click(); }
 
   void click(const PointerEvent&) override { click(); }
+  // A binding that loads a scene other than this one and `home`, or calls
+  // an operation registered as leading out.
+  bool leads_out(std::string_view home) const override;
   void on_create() override;
 
   static void describe(Describe<Button>& d);

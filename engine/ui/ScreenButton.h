@@ -17,6 +17,8 @@ class ScreenButton : public Selectable {
   void pointer_down(const PointerEvent& e) override;
   void pointer_up(const PointerEvent& e) override;
   void on_disable() override;
+  // The back button (Escape): it pauses a level or leaves a screen.
+  bool leads_out(std::string_view) const override { return key == Key::Escape; }
 
   static void describe(Describe<ScreenButton>& d);
 

@@ -69,6 +69,21 @@ UIElement* UISystem::hit(Vec2 screen) const {
   return best;
 }
 
+Selectable* UISystem::control_of(UIElement& el) {
+  Selectable* control = nullptr;
+  for (SceneObject* o = &el.object(); o; o = o->parent())
+    if (auto* s = o->get<Selectable>(); s && s->active_and_enabled()) {
+      control = s;
+      break;
+    }
+  return control && control->can_interact() ? control : nullptr;
+}
+
+Selectable* UISystem::control_at(Vec2 screen) const {
+  UIElement* el = hit(screen);
+  return el ? control_of(*el) : nullptr;
+}
+
 SceneObject* UISystem::hovered() const { return hovered_ ? &hovered_->object() : nullptr; }
 SceneObject* UISystem::selected() const { return selected_ ? &selected_->object() : nullptr; }
 
@@ -116,13 +131,7 @@ void UISystem::press(Engine& engine, int id, Vec2 p) {
     selected_ = nullptr;
     return;
   }
-  Selectable* control = nullptr;
-  for (SceneObject* o = &el->object(); o; o = o->parent())
-    if (auto* s = o->get<Selectable>(); s && s->active_and_enabled()) {
-      control = s;
-      break;
-    }
-  if (control && !control->can_interact()) control = nullptr;
+  Selectable* control = control_of(*el);
   Press* pr = slot(id);
   if (!pr)
     for (auto& s : presses_)

@@ -32,6 +32,9 @@ class UISystem : public System {
 
   // The topmost element under a screen point that the pointer can hit.
   UIElement* hit(Vec2 screen) const;
+  // The control a press at that point would go to (the element hit or its
+  // nearest ancestor control, if it can be used), or null.
+  Selectable* control_at(Vec2 screen) const;
   // The element under the primary pointer this frame, or null.
   SceneObject* hovered() const;
   // The control last pressed (or set); null after a press on nothing or on
@@ -55,6 +58,8 @@ class UISystem : public System {
   void drag(int id, Vec2 p);
   void release(int id, Vec2 p);
   Press* slot(int id);
+  // The usable control that holds an element: itself or its nearest ancestor control.
+  static Selectable* control_of(UIElement& el);
   PointerEvent event_for(const Press& pr, Vec2 p) const;
   static void deliver(SceneObject& obj, PointerEvent& e, bool down);
 

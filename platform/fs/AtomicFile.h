@@ -66,4 +66,12 @@ bool keep_broken_copy(const std::filesystem::path& path);
 // the document written.
 WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk);
 
+// The same as read_file and replace_document for the file `name` inside the
+// open folder `dir_fd` (see OwnFolder.h), so that nothing on the way to the
+// folder is looked up again; `shown` is the file's path for messages. The
+// temporary and the kept copy are made in that folder too.
+ReadResult read_file_in(int dir_fd, const std::string& name, const std::filesystem::path& shown);
+WriteResult replace_document_in(int dir_fd, const std::string& name, const std::filesystem::path& shown,
+                                std::string_view data, bool& damaged_on_disk);
+
 }  // namespace platform

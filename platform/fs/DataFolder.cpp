@@ -1,5 +1,7 @@
 #include "platform/fs/DataFolder.h"
+#include "platform/fs/OwnFolder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -22,11 +24,11 @@ DataFolder DataFolder::resolve(const std::string& override_path, const EnvLookup
     throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set, and no data.folder setting");
 }
 
-bool DataFolder::ensure(std::string* error) const {
-    std::error_code ec;
-    std::filesystem::create_directories(root_, ec);
-    if (ec || !std::filesystem::is_directory(root_, ec)) {
-        if (error) *error = root_.string() + ": cannot create data folder" + (ec ? ": " + ec.message() : "");
+bool DataFolder::ensure(std::string* error, std::string* warning) const {
+    // Made ours alone: the settings, saves and reports are no one else's to read.
+    std::string why;
+    if (!make_folders(root_, &why)) {
+        if (error) *error = root_.string() + ": cannot create data folder: " + why;
         return false;
     }
     // Another user's folder could hold files planted for us to read or links
@@ -35,6 +37,14 @@ bool DataFolder::ensure(std::string* error) const {
     if (::stat(root_.c_str(), &st) != 0 || st.st_uid != ::geteuid()) {
         if (error) *error = root_.string() + ": the data folder belongs to another user";
         return false;
+    }
+    // Ours, but others may add to it (a link in place of a sub-folder, a file
+    // where the game's will be): used as the player chose, with a word.
+    if (warning && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
+        *warning = root_.string() + ": the data folder can be written by other users (mode " + mode +
+                   "): they could plant files or links in it; make it yours alone (chmod 700)";
     }
     return true;
 }

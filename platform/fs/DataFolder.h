@@ -24,9 +24,11 @@ public:
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path file(const std::string& name) const { return root_ / name; }
 
-    // Creates the folder when it is missing. False with `error` set when it
-    // cannot be made or belongs to another user than the one running the game.
-    bool ensure(std::string* error = nullptr) const;
+    // Creates the folder when it is missing, with each folder made 0700.
+    // False with `error` set when it cannot be made or belongs to another
+    // user than the one running the game. A folder of ours that other users
+    // can write in is used, with `warning` saying so.
+    bool ensure(std::string* error = nullptr, std::string* warning = nullptr) const;
 
 private:
     std::filesystem::path root_;

@@ -4,6 +4,7 @@
 
 #include "platform/fs/AtomicFile.h"
 #include "platform/fs/JsonFile.h"
+#include "platform/fs/OwnFolder.h"
 
 namespace platform {
 
@@ -32,8 +33,18 @@ std::optional<std::string> SaveDocument::read_text(const std::string& key) const
 }
 
 bool SaveDocument::commit() {
-    WriteResult w = replace_document(
-        path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_);
+    // The library's folder, opened again without following a link in its place.
+    std::string why;
+    OwnFolder folder = OwnFolder::open(path_.parent_path(), true, &why);
+    if (!folder) {
+        last_error_ = why;
+        written_ = false;
+        log_("Save file \"" + name_ + "\": " + why);
+        return false;
+    }
+    WriteResult w = replace_document_in(
+        folder.fd(), path_.filename().string(), path_,
+        content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_);
     last_error_ = w.error;
     written_ = w.written;
     if (!w.ok) log_("Save file \"" + name_ + "\": " + w.error);

@@ -2,6 +2,10 @@
 
 #include "platform/fs/AtomicFile.h"
 #include "platform/fs/JsonFile.h"
+#include "platform/fs/OwnFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -13,8 +17,9 @@ struct Loaded {
     std::string error;
 };
 
-Loaded load(const std::filesystem::path& path) {
-    ReadResult file = read_file(path);
+Loaded load(const OwnFolder& folder, const std::string& name) {
+    const std::filesystem::path path = folder.path() / name;
+    ReadResult file = read_file_in(folder.fd(), name, path);
     if (!file.ok()) return {file.status, {}, file.error};
     std::string error;
     auto doc = parse_json_object<nlohmann::ordered_json>(file.text, path, "a JSON object of keys and values", error);
@@ -49,13 +54,26 @@ bool SaveFileLibrary::check_name(const std::string& name, std::string* error) co
 
 bool SaveFileLibrary::exists(const std::string& name) const {
     if (!valid_name(name)) return false;
-    std::error_code ec;
-    return std::filesystem::exists(path_of(name), ec);
+    OwnFolder folder = OwnFolder::open(folder_, false);
+    struct stat st {};
+    return folder && ::fstatat(folder.fd(), name.c_str(), &st, 0) == 0;
+}
+
+OwnFolder SaveFileLibrary::open_folder(bool create, std::string* error) const {
+    std::string why;
+    OwnFolder folder = OwnFolder::open(folder_, create, &why);
+    if (folder.status() == OwnFolder::Status::Refused) {
+        log_("Save folder " + why + "; nothing is read or written there");
+        if (error) *error = why;
+    }
+    return folder;
 }
 
 std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, std::string* error) const {
     if (!check_name(name, error)) return std::nullopt;
-    Loaded l = load(path_of(name));
+    OwnFolder folder = open_folder(false, error);
+    if (!folder) return std::nullopt;
+    Loaded l = load(folder, name);
     if (l.status != ReadStatus::Ok) {
         if (l.status == ReadStatus::Unreadable) log_("Save file \"" + name + "\" cannot be read: " + l.error);
         if (error) *error = l.error;
@@ -67,7 +85,9 @@ std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, 
 
 std::optional<SaveDocument> SaveFileLibrary::open_write(const std::string& name, std::string* error) const {
     if (!check_name(name, error)) return std::nullopt;
-    Loaded l = load(path_of(name));
+    OwnFolder folder = open_folder(true, error);
+    if (!folder) return std::nullopt;
+    Loaded l = load(folder, name);
     if (l.status == ReadStatus::Ok) {
         if (!l.error.empty()) log_("Save file \"" + name + "\" was read in part: " + l.error);
         return SaveDocument(name, path_of(name), std::move(l.content), !l.error.empty(), log_);

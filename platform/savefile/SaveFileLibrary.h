@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/LogSink.h"
+#include "platform/fs/OwnFolder.h"
 #include "platform/savefile/SaveDocument.h"
 
 namespace platform {
@@ -12,6 +13,9 @@ namespace platform {
 // The save-file library: named key-value documents ("save.txt"), each kept as
 // plain JSON text in the folder "saves" of the data folder, under its own name.
 // A name is a plain file name (letters, digits, '.', '_', '-', ' '), never a path.
+// The folder is opened at each use without following a link in its place,
+// made 0700 (see OwnFolder.h); a link there, or another user's folder, is
+// refused and logged, and nothing is read or written.
 class SaveFileLibrary {
 public:
     explicit SaveFileLibrary(std::filesystem::path folder, LogSink log = stdout_log())
@@ -33,9 +37,14 @@ public:
     std::optional<SaveDocument> open_write(const std::string& name, std::string* error = nullptr) const;
 
     std::filesystem::path path_of(const std::string& name) const { return folder_ / name; }
+    // Writes a line about a document to the library's log (what a caller
+    // found wrong in it).
+    void log(std::string_view line) const { log_(line); }
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    // The folder, opened (made with `create`); a refused one is logged.
+    OwnFolder open_folder(bool create, std::string* error) const;
     // valid_name, logging and reporting a refused name.
     bool check_name(const std::string& name, std::string* error) const;
     std::filesystem::path folder_;

@@ -17,12 +17,12 @@ void UI_policy::describe(engine::Describe<UI_policy>& d) {
       .NS_FIELD(Panel1)
       .NS_FIELD(Panel2)
       .NS_FIELD(Panel3)
-      .NS_OP(btnYes)
-      .NS_OP(btnNo)
+      .NS_OP(btnYes).leads_out()
+      .NS_OP(btnNo).leads_out()
       .NS_OP(btnShowParntners)
       .NS_OP(btnPanel2Back)
       .NS_OP(btnPanel3Back)
-      .NS_OP(btnPanel3Agree)
+      .NS_OP(btnPanel3Agree).leads_out()
       .NS_OP(btnPolicyWeb);
 }
 

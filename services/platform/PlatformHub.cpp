@@ -177,8 +177,9 @@ std::optional<std::filesystem::path> PlatformHub::data_file_path(const std::stri
 
 void PlatformHub::use_data_folder(const std::filesystem::path& folder) {
   platform::DataFolder data(folder);
-  std::string error;
-  if (!data.ensure(&error)) engine_.log().error(error + "; settings and saves will not be kept");
+  std::string error, warning;
+  if (!data.ensure(&error, &warning)) engine_.log().error(error + "; settings and saves will not be kept");
+  if (!warning.empty()) engine_.log().warning(warning);
   data_root_ = folder;
   open_file_services();
   temp_.reset();  // after the services that used it are gone

@@ -26,7 +26,7 @@ class StartText_PressSPACEtoC : public engine::Behaviour {
         .NS_FIELD(SkipUI)
         .NS_STATE(skipHintShown)
         .NS_OP(CanBeSkipd)
-        .NS_OP(StartTheGame)
+        .NS_OP(StartTheGame).leads_out()
         .NS_OP(moreggamee);
   }
 };

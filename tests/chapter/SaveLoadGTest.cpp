@@ -1,4 +1,4 @@
-// The save document: round trip, first launch, loads that stop at a bad key,
+// The save document: round trip, first launch, loads that meet a bad key,
 // damaged documents, and the binding to the run's save-file library.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,9 @@ class SaveLoadGTest : public ::testing::Test {
   // A new launch of the application over the same data folder.
   engine::Engine& launch() {
     auto& e = app.new_run();
-    library = std::make_unique<platform::SaveFileLibrary>(folder / "saves", [](std::string_view) {});
+    logged.clear();
+    library = std::make_unique<platform::SaveFileLibrary>(folder / "saves",
+                                                          [this](std::string_view l) { logged += std::string(l) + "\n"; });
     chapter::bind_save_library(e, *library);
     return e;
   }
@@ -64,6 +66,7 @@ class SaveLoadGTest : public ::testing::Test {
   chapter_test::ChapterRun app;
   fs::path folder;
   std::unique_ptr<platform::SaveFileLibrary> library;
+  std::string logged;  // the library's log lines
 };
 
 TEST_F(SaveLoadGTest, SavedValuesComeBackInTheNextLaunch) {
@@ -117,10 +120,10 @@ TEST_F(SaveLoadGTest, FirstLaunchLoadFindsNothingThenTheBehaviourCreatesTheDocum
   for (const char* a : {"Achievement1", "Achievement2", "Achievement3", "Achievement4"}) EXPECT_EQ(*doc->read_text(a), "0");
 }
 
-// A key that is missing or does not parse ends the load there: what was
-// read before it is kept, the rest keep their current values, and the
+// A key that is missing or does not parse keeps its current value and is
+// named in the log; every other value is loaded all the same, and the
 // document is left exactly as it was.
-TEST_F(SaveLoadGTest, ALoadStopsAtTheFirstBadKeyAndDoesNotRewriteTheDocument) {
+TEST_F(SaveLoadGTest, ALoadTakesEveryValidValueAndNamesTheKeyThatIsWrong) {
   struct Case {
     const char* name;
     const char* json;
@@ -128,16 +131,27 @@ TEST_F(SaveLoadGTest, ALoadStopsAtTheFirstBadKeyAndDoesNotRewriteTheDocument) {
     int level;          // current value 9
     int achievement1;   // current value 0
     int achievement4;   // current value 0
+    const char* logged;
   };
   const Case cases[] = {
-      {"level not a number", R"({"Sensitivity":0.7,"Level":"two","Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 0, 0},
-      {"level with a fraction", R"({"Sensitivity":0.7,"Level":1.5,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 0, 0},
-      {"level beyond 32 bits", R"({"Sensitivity":0.7,"Level":99999999999,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 0, 0},
-      {"sensitivity not a number", R"({"Sensitivity":"fast","Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 9, 0, 0},
-      {"sensitivity missing", R"({"Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 9, 0, 0},
-      {"sensitivity not finite", R"({"Sensitivity":"nan","Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 9, 0, 0},
-      {"last achievement missing", R"({"Sensitivity":0.7,"Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1})", 0.7f, 2, 1, 0},
-      {"level as a boolean", R"({"Sensitivity":0.7,"Level":true,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 0, 0},
+      {"level not a number", R"({"Sensitivity":0.7,"Level":"two","Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 1, 1,
+       "\"Level\" holds \"two\", not a whole number, so it stays 9"},
+      {"level with a fraction", R"({"Sensitivity":0.7,"Level":1.5,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 1, 1,
+       "\"Level\" holds \"1.5\""},
+      {"level beyond 32 bits", R"({"Sensitivity":0.7,"Level":99999999999,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 1, 1,
+       "\"Level\" holds \"99999999999\""},
+      {"sensitivity not a number", R"({"Sensitivity":"fast","Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 2, 1, 1,
+       "\"Sensitivity\" holds \"fast\", not a decimal number, so it stays 0.3"},
+      {"sensitivity missing", R"({"Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 2, 1, 1,
+       "\"Sensitivity\" is missing, so it stays 0.3"},
+      {"sensitivity not finite", R"({"Sensitivity":"nan","Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 2, 1, 1,
+       "\"Sensitivity\" holds \"nan\""},
+      {"last achievement missing", R"({"Sensitivity":0.7,"Level":2,"Achievement1":1,"Achievement2":1,"Achievement3":1})", 0.7f, 2, 1, 0,
+       "\"Achievement4\" is missing, so it stays 0"},
+      {"level as a boolean", R"({"Sensitivity":0.7,"Level":true,"Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.7f, 9, 1, 1,
+       "\"Level\" holds no number, so it stays 9"},
+      {"two wrong", R"({"Sensitivity":"fast","Level":"far","Achievement1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})", 0.3f, 9, 1, 1,
+       "\"Sensitivity\" holds \"fast\", not a decimal number, so it stays 0.3; \"Level\" holds \"far\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,47 +167,51 @@ TEST_F(SaveLoadGTest, ALoadStopsAtTheFirstBadKeyAndDoesNotRewriteTheDocument) {
     EXPECT_EQ(V::Level, c.level);
     EXPECT_EQ(V::Achievement1, c.achievement1);
     EXPECT_EQ(V::Achievement4, c.achievement4);
+    EXPECT_NE(logged.find(std::string("Save file \"save.txt\": ") + c.logged), std::string::npos) << logged;
     EXPECT_EQ(read_all(document()), before);
     EXPECT_EQ(fs::last_write_time(document()), written_at);
   }
 }
 
-// After a load that stopped early, a save (the consent screen saves at once)
-// must not write the defaults over the valid values the load never reached;
+// One bad value costs none of the others: the level read beside a
+// sensitivity that does not parse is in the game and in the next save, and
 // the original is kept aside before the first write that changes it.
-TEST_F(SaveLoadGTest, ASaveAfterALoadThatStoppedKeepsTheStoredValuesItNeverRead) {
+TEST_F(SaveLoadGTest, ASaveAfterALoadWithABadValueKeepsEveryValueThatWasRead) {
   launch();
-  const char* original = R"({"Sensitivity":0.7,"Level":3,"Achievemnt1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})";
+  const char* original =
+      R"({"Sensitivity":"fast","Level":5,"Achievemnt1":1,"Achievement2":1,"Achievement3":1,"Achievement4":1})";
   write_document(original);
-  V::Achievement2 = 0;
   SaveLoadG::LoadData();
-  EXPECT_FLOAT_EQ(V::Sensitivity, 0.7f);
-  EXPECT_EQ(V::Level, 3);
-  EXPECT_EQ(V::Achievement2, 0) << "the load stops at the missing Achievement1";
-  V::Achievement3 = 0;
-  V::Achievement4 = 1;  // earned in this run: written whatever the document holds
-  V::Level = 3;
-  SaveLoadG::SaveData();
+  EXPECT_FLOAT_EQ(V::Sensitivity, 0.4f) << "the default stays";
+  EXPECT_EQ(V::Level, 5);
+  EXPECT_EQ(V::Achievement2, 1);
+  EXPECT_EQ(V::Achievement1, 0) << "absent (the key is misspelt)";
+  EXPECT_NE(logged.find("\"Sensitivity\" holds \"fast\""), std::string::npos) << logged;
+  EXPECT_NE(logged.find("\"Achievement1\" is missing"), std::string::npos) << logged;
+
+  V::Achievement4 = 1;
+  SaveLoadG::SaveData();  // the consent screen saves at once
   auto doc = library->open_read("save.txt");
   ASSERT_TRUE(doc);
+  EXPECT_EQ(*doc->read_text("Level"), "5");
+  EXPECT_EQ(*doc->read_text("Sensitivity"), "0.4");
   EXPECT_EQ(*doc->read_text("Achievement1"), "0") << "absent before: the game's value is written";
   EXPECT_EQ(*doc->read_text("Achievement2"), "1");
-  EXPECT_EQ(*doc->read_text("Achievement3"), "1");
-  EXPECT_EQ(*doc->read_text("Achievement4"), "1");
   EXPECT_EQ(*doc->read_text("Achievemnt1"), "1") << "a key the game does not know is not lost";
   EXPECT_EQ(read_all(folder / "saves" / "save.txt.broken"), original);
 
-  // A change the game makes to a held value is saved; the copy is not replaced.
-  V::Achievement2 = 5;
+  // A later change is saved; the copy of the original is not replaced.
+  V::Achievement3 = 0;
   SaveLoadG::SaveData();
-  EXPECT_EQ(*library->open_read("save.txt")->read_text("Achievement2"), "5");
+  EXPECT_EQ(*library->open_read("save.txt")->read_text("Achievement3"), "0");
   EXPECT_EQ(read_all(folder / "saves" / "save.txt.broken"), original);
 
-  // The next launch reads the whole document again.
+  // The next launch reads the whole document, and nothing is wrong with it.
   launch();
   SaveLoadG::LoadData();
-  EXPECT_EQ(V::Achievement2, 5);
-  EXPECT_EQ(V::Achievement3, 1);
+  EXPECT_EQ(V::Level, 5);
+  EXPECT_EQ(V::Achievement2, 1);
+  EXPECT_EQ(logged.find("Save file \"save.txt\": \""), std::string::npos) << logged;
 }
 
 TEST_F(SaveLoadGTest, TextValuesThatAreNumbersLoadAndTheLoadRewritesTheDocument) {

@@ -39,6 +39,9 @@ TEST(WorkedExample, TheLampOfTheArchitecturePageBlinksItsBulb) {
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->field("blinkSeconds"), nullptr);
   EXPECT_TRUE(info->field("bulb")->required);
-  EXPECT_NE(info->op("Blink"), nullptr);
+  ASSERT_NE(info->op("Blink"), nullptr);
+  EXPECT_FALSE(info->op("Blink")->leads_out);
+  ASSERT_NE(info->op("Leave"), nullptr);
+  EXPECT_TRUE(info->op("Leave")->leads_out) << "a button calling it takes the player out of the scene";
   EXPECT_NE(w.registry.record("Lamp.Broken"), nullptr);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ServicesTestRun.h"
@@ -100,4 +101,26 @@ TEST(PlatformHub, TheDataFolderOverrideAppliesFirstAndAnotherUsersFolderIsRefuse
   hub2.prefs().set_int("Level", 1);
   EXPECT_TRUE(hub2.prefs().save());
   EXPECT_TRUE(std::filesystem::is_empty(theirs));
+}
+
+// A data folder of the player's that others can write in is used, with a
+// warning in the log; a link planted there in place of saves/ takes no save.
+TEST(PlatformHub, AFolderOthersCanWriteInIsUsedWithAWarningAndALinkInItTakesNoSave) {
+  AdRun r;
+  services::TempDataFolder dir;
+  const auto shared = dir.path() / "shared", elsewhere = dir.path() / "elsewhere";
+  std::filesystem::create_directories(shared);
+  std::filesystem::create_directories(elsewhere);
+  ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+  std::filesystem::create_directory_symlink(elsewhere, shared / "saves");
+  r.run = std::make_unique<engine::Engine>(r.registry, r.content.get());
+  services::PlatformHubOptions options;
+  options.overrides = {{"data.folder", shared.string()}};
+  auto& hub = r.run->add_system(std::make_unique<services::PlatformHub>(*r.run, std::move(options)));
+  EXPECT_EQ(hub.data_folder(), shared);
+  EXPECT_TRUE(r.run->log().contains("warning: " + shared.string() + ": the data folder can be written by other users (mode 0777)"));
+  auto doc = hub.saves().open_write("save.txt");
+  EXPECT_FALSE(doc && doc->commit());
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  EXPECT_TRUE(r.run->log().contains("a link stands in the folder's place"));
 }
