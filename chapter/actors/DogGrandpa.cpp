@@ -11,9 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
 
 namespace {
 constexpr const char* k_guard_names[4] = {"DogPos0", "DogPos1", "DogPos2", "DogPos3"};
@@ -23,25 +20,29 @@ constexpr const char* k_restart_scene = "chapt2";
 constexpr float k_start_speed = 3.6f;
 constexpr float k_chase_speed = 9;
 constexpr float k_eat_speed = 3;
-constexpr float k_sight_range = 50;
-constexpr float k_near_range = 12;      // seen at any angle this close
-constexpr float k_catch_range = 2;
-constexpr float k_sight_memory = 4;     // seconds DogSee outlives the last sighting
 constexpr float k_arrive_radius = 2.5f;
 constexpr float k_guard_wait = 5;
-constexpr float k_stun_seconds = 5;
-constexpr float k_attack_seconds = 1.5f;
 constexpr float k_default_sight_angle = 210;  // until the first frame reads the mode's
-constexpr float k_catch_seconds = 4;
-constexpr float k_ad_before_end = 1;
 constexpr float k_kick_force = 40;
 constexpr float k_meat_range = 7;
 constexpr float k_eat_seconds = 60;
 constexpr float k_eat_radius = 2;       // close enough to the meat to eat
 constexpr float k_notice_range = 10;    // the player hears of it within this
+
+const chapter::Enemy::Traits k_traits{
+    "DogGrandpa",
+    "CameraDogPA",
+    &VariblesGlobal::DogSee,
+    4,     // seconds DogSee outlives the last sighting
+    12,    // seen at any angle this close
+    1.5f,  // from the catch to the bite
+    5,     // stunned
+    chapter::k_dog_idle,
+    chapter::k_dog_stunned,
+};
 }  // namespace
 
-DogGrandpa::DogGrandpa() : EnemyState(k_attack_seconds, k_default_sight_angle) {}
+DogGrandpa::DogGrandpa() : Enemy(k_traits, k_default_sight_angle, PositionGo, PositionOld) {}
 
 void DogGrandpa::describe(engine::Describe<DogGrandpa>& d) {
   chapter::describe_enemy_state(d);
@@ -88,29 +89,15 @@ void DogGrandpa::on_first_frame() {
   if (darkDoor) darkDoorLock_ = darkDoor->get<Door>();
   if (!darkDoorLock_) log().error("DogGrandpa on " + object().name() + ": no door \"doorKeyDark\" with a Door behaviour");
   grandfather = e.find("GrandPA");
-  activeScene = e.scene_name();
-  footsteps = object().get<engine::AudioSource>();
-  animator_ = object().get_in_children<engine::Animator>(true);
-  player = e.find(chapter::k_player);
-  catchCamera = e.find_including_inactive("CameraDogPA");
-  agent = object().get<engine::NavAgent>();
-  spawnPoint_ = e.find("SpawnPoint");
-  physics_ = e.system<engine::PhysicsWorld>();
+  find_parts();
   if (agent) agent->speed = k_start_speed;
-  if (!player) log().error("DogGrandpa on " + object().name() + ": no object \"FPSController\" in the scene");
 
   if (grandfather) PositionGo = grandfather->position();
   homePosition = object().position();
   set_animation("walk");
 
-  if (catchCamera) {
-    catchCameraPosition = catchCamera->local_position();
-    catchCameraAngles = catchCamera->local_euler_angles();
-    cameraBody_ = catchCamera->get<engine::RigidBody>();
-    catchCamera->set_active(false);
-  } else {
+  if (!take_catch_camera())
     log().error("DogGrandpa on " + object().name() + ": no catch camera \"CameraDogPA\" in the scene");
-  }
   for (const char* name : k_guard_names)
     if (engine::SceneObject* p = e.find(name)) e.destroy(*p);
   meatObject = e.find("gm_meat");
@@ -131,24 +118,16 @@ void DogGrandpa::choose_next_target() {
 }
 
 void DogGrandpa::on_frame() {
-  const float dt = time().delta;
-  if (VariblesGlobal::PauseGame) chapter::halt_enemy(object(), agent.get(), object().position());
+  Enemy::on_frame();
+  watch_meat();
+}
 
-  look_for_player();
-
-  if (VariblesGlobal::DogSee == 1) {
-    lostSightTime += dt;
-    if (lostSightTime > k_sight_memory) {
-      VariblesGlobal::DogSee = 0;
-      if (player) PositionGo = player->position();
-    }
-  }
-
+void DogGrandpa::step() {
   switch (state) {
     case Running:
       set_animation(chapter::k_dog_walking);
       if (distance(object().position(), PositionGo) > k_arrive_radius) {
-        chapter::steer(agent.get(), PositionGo);
+        set_destination(PositionGo);
       } else {
         state = Waiting;
         if (VariblesGlobal::game2_PosGrandPA != 0) {
@@ -161,23 +140,11 @@ void DogGrandpa::on_frame() {
       break;
     case Waiting:
       set_animation(chapter::k_dog_idle);
-      searchTime -= dt;
+      searchTime -= time().delta;
       if (searchTime <= 0) {
         choose_next_target();
         state = Running;
       }
-      break;
-    case Stunned:
-      chapter::halt_enemy(object(), agent.get(), object().position());
-      set_animation(chapter::k_dog_stunned);
-      stunTime -= dt;
-      if (stunTime <= 0) state = Running;
-      break;
-    case Catching:
-      catching();
-      break;
-    case AfterCatch:
-      after_catch();
       break;
     case Eating:
       eating();
@@ -185,95 +152,53 @@ void DogGrandpa::on_frame() {
     default:
       break;
   }
-
-  const chapter::Standstill still =
-      chapter::standstill(object().position(), PositionOld, state == Running, standstillTime, dt);
-  if (still != chapter::Standstill::Moving) set_animation(chapter::k_dog_idle);
-  if (still == chapter::Standstill::GiveUp) choose_next_target();
-
-  watch_meat();
 }
 
 void DogGrandpa::look_for_player() {
-  if (!player || !physics_) return;
-  if (state == Stunned || state == Eating) return;
-  if (VariblesGlobal::PlayerHide != 0 || !chapter::enemies_see_player(VariblesGlobal::GameMode)) return;
-  const chapter::SightLine line = chapter::sight_line(object(), *player);
-  if (line.distance > k_sight_range || !(line.angle < sightAngle || line.distance <= k_near_range)) return;
-  const engine::Vec3 there = player->position();
-  if (!chapter::ray_reaches_head(physics_, object().position(), there)) return;
-
+  if (state == Eating) return;
+  chapter::SightLine line{};
+  if (!sighted(line)) return;
   if (agent) agent->speed = k_chase_speed;
-  VariblesGlobal::DogSee = 1;
-  lostSightTime = 0;
-  searchTime = 0;
-  PositionGo = there;
-  if (line.distance <= k_catch_range && state != Catching && state != AfterCatch) {
-    state = Catching;
-    chapter::spawn_sound(engine(), k_attack_sound, object().position());
-  }
+  if (seen(line)) chapter::spawn_sound(engine(), k_attack_sound, object().position());
 }
 
 void DogGrandpa::catching() {
-  VariblesGlobal::PlayerHide = 1;
   VariblesGlobal::tCanvasBlood = 1;
-  VariblesGlobal::BankaEnergyTime = 0;
-  chapter::halt_enemy(object(), agent.get(), object().position());
-  if (catchCamera) catchCamera->set_active(true);
+  hold_player();
   attackTime -= time().delta;
   if (attackTime > 0) {
     set_animation(chapter::k_dog_attacking);
     return;
   }
   // The bite: the player drops what he holds and the view falls over.
-  VariblesGlobal::ActionDropDown = 1;
-  VariblesGlobal::SelectObject.clear();
-  if (catchCamera) chapter::knock_over(*catchCamera, cameraBody_.get(), k_kick_force);
-  attackTime = k_attack_seconds;
-  state = AfterCatch;
-  adRequested = 0;
+  strike(k_kick_force);
   engine().spawn("sound/deadman");
   set_animation(chapter::k_dog_idle);
 }
 
-void DogGrandpa::after_catch() {
-  catchTime -= time().delta;
-  if (catchTime <= k_ad_before_end && adRequested == 0) {
-    // Every second catch shows an interstitial; a grandparent's catch always
-    // leaves the counter at 1, so the dog's next catch shows none.
-    if (VariblesGlobal::ADcounter == 0) {
-      VariblesGlobal::ADcounter = 1;
-      adRequested = 1;
-      VariblesGlobal::ShowADinter = true;
-    } else if (VariblesGlobal::ADcounter == 1) {
-      VariblesGlobal::ADcounter = 0;
-      adRequested = 1;
-    }
+void DogGrandpa::ask_for_ad() {
+  // Every second catch shows an interstitial; a grandparent's catch always
+  // leaves the counter at 1, so the dog's next catch shows none.
+  if (VariblesGlobal::ADcounter == 0) {
+    VariblesGlobal::ADcounter = 1;
+    adRequested = 1;
+    VariblesGlobal::ShowADinter = true;
+  } else if (VariblesGlobal::ADcounter == 1) {
+    VariblesGlobal::ADcounter = 0;
+    adRequested = 1;
   }
-  if (catchTime <= 0) end_catch();
 }
 
 void DogGrandpa::end_catch() {
-  engine::Engine& e = engine();
-  VariblesGlobal::tCanvasUpDown = 0;
-  VariblesGlobal::PlayerHide = 0;
-  chapter::count_catch(e, skullText_, object());
-  if (catchCamera) chapter::stand_up(*catchCamera, cameraBody_.get(), catchCameraPosition, catchCameraAngles);
-  catchTime = k_catch_seconds;
-  VariblesGlobal::tCanvasBlood = 0;
-  state = Waiting;
-  if (catchCamera) catchCamera->set_active(false);
+  release_player(Waiting);
   if (dark_door_locked()) {
     // Still locked in: the chapter starts again.
+    engine::Engine& e = engine();
     chapter::spawn_load_panel(e);
     e.load_scene(k_restart_scene);
     return;
   }
-  if (player) {
-    if (!spawnPoint_) spawnPoint_ = e.find("SpawnPoint");
-    if (spawnPoint_) chapter::move_player(*player, spawnPoint_->position());
-  }
-  chapter::halt_enemy(object(), agent.get(), homePosition);
+  return_player();
 }
 
 void DogGrandpa::eating() {
@@ -281,7 +206,7 @@ void DogGrandpa::eating() {
   if (eatTime > 0) {
     if (!meatObject) return;
     const engine::Vec3 meat = meatObject->position();
-    chapter::steer(agent.get(), meat);
+    set_destination(meat);
     // On its way it runs; at the meat it eats.
     set_animation(distance(object().position(), meat) <= k_eat_radius ? chapter::k_dog_eat : chapter::k_dog_walking);
     return;
@@ -306,11 +231,4 @@ void DogGrandpa::watch_meat() {
   state = Eating;
   if (player && distance(player->position(), object().position()) <= k_notice_range)
     chapter::ShowInfoBox(engine(), VariblesGlobalText::Text51);
-}
-
-void DogGrandpa::on_trigger_enter(engine::Collider& other) {
-  if (!other.object().compare_tag("bullet")) return;
-  if (state == Catching || state == AfterCatch) return;
-  stunTime = k_stun_seconds;
-  state = Stunned;
 }

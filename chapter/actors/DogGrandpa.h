@@ -16,29 +16,23 @@
 //
 // States: 0 running, 1 waiting, 2 stunned, 3 catching, 4 after the catch,
 // 5 eating.
+//
+// The frame, the sight, the stun and the catch are those of every enemy
+// (Enemy); this class adds the dog's running and guarding, its eating, its
+// bite, its ad count and where a catch sends the player.
 #include <array>
-#include <string>
 
-#include "chapter/actors/EnemyState.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
+#include "chapter/actors/Enemy.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/nav/NavAgent.h"
 
-namespace engine {
-class Animator;
-class PhysicsWorld;
-class RigidBody;
-class Text;
-}  // namespace engine
 class Door;
 
-class DogGrandpa : public engine::Behaviour, public chapter::EnemyState {
+class DogGrandpa : public chapter::Enemy {
  public:
-  enum State : int { Running = 0, Waiting = 1, Stunned = 2, Catching = 3, AfterCatch = 4, Eating = 5 };
+  enum State : int { Running = 0, Waiting = 1, Eating = 5 };
 
   inline static engine::Vec3 PositionGo{};   // where the dog is running to
   inline static engine::Vec3 PositionOld{};  // its position in the previous frame
@@ -54,29 +48,27 @@ class DogGrandpa : public engine::Behaviour, public chapter::EnemyState {
   DogGrandpa();
 
   void on_first_frame() override;
+  // The enemy's frame, then the meat nearby.
   void on_frame() override;
-  void on_trigger_enter(engine::Collider& other) override;
   static void describe(engine::Describe<DogGrandpa>& d);
 
   // Sets one of the five bools (the others false) unless it is the current
   // request; any other name ("walk", "die") leaves all five false. The
   // footsteps sound while running.
-  void set_animation(const char* name);
+  void set_animation(const char* name) override;
   bool dark_door_locked() const;
 
  private:
-  void look_for_player();
+  // Blind while eating; a sighting makes it run.
+  void look_for_player() override;
+  void step() override;
+  void give_up() override { choose_next_target(); }
+  void catching() override;
+  void ask_for_ad() override;
+  void end_catch() override;
   void choose_next_target();
-  void catching();
-  void after_catch();
-  void end_catch();
   void eating();
   void watch_meat();
 
-  engine::Ref<engine::Animator> animator_;
-  engine::Ref<engine::RigidBody> cameraBody_;
-  engine::Ref<engine::SceneObject> spawnPoint_;
-  engine::Ref<engine::Text> skullText_;
   engine::Ref<Door> darkDoorLock_;
-  engine::PhysicsWorld* physics_ = nullptr;
 };

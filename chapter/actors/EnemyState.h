@@ -1,7 +1,8 @@
 #pragma once
 // The state every enemy of the chapter game keeps (the grandparents and the
-// dog), and its registration. Each enemy gives its own numbering of `state`
-// and its own attack time and sight angle.
+// dog), and its registration. States 2 to 4 of `state` are those of every
+// enemy (Enemy); each numbers its own others and gives its own attack time
+// and sight angle.
 #include <string>
 
 #include "engine/audio/AudioSource.h"

@@ -10,30 +10,20 @@
 // previous position (PositionOld), and answers the hooks below.
 //
 // States: 0 walking, 1 searching, 2 stunned, 3 catching, 4 after the catch.
-#include <string>
-
-#include "chapter/actors/EnemyState.h"
+//
+// The frame, the sight, the stun and the catch are those of every enemy
+// (Enemy); this class adds the grandparents' animations, their search, the
+// catch's blow and laugh, and the Hard-mode ending.
+#include "chapter/actors/Enemy.h"
 #include "chapter/state/GameModes.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
-#include "engine/nav/NavAgent.h"
-
-namespace engine {
-class Animator;
-class PhysicsWorld;
-class RigidBody;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace chapter {
 
-class Grandparent : public engine::Behaviour, public EnemyState {
+class Grandparent : public Enemy {
  public:
-  enum State : int { Walking = 0, Searching = 1, Stunned = 2, Catching = 3, AfterCatch = 4 };
+  enum State : int { Walking = 0, Searching = 1 };
 
   // Animation bool parameters.
   static constexpr const char* k_die = "die";
@@ -43,15 +33,10 @@ class Grandparent : public engine::Behaviour, public EnemyState {
   static constexpr const char* k_walk = "walk";
 
   void on_first_frame() override;
-  void on_frame() override;
-  void on_trigger_enter(engine::Collider& other) override;
 
   // Sets one of the five animation bools (the others false) unless it is the
   // current one; the footsteps sound only while walking.
-  void set_animation(const char* name);
-  // Stops the agent, drops its path, places it (and the object) at `p` and
-  // makes `p` its destination.
-  void halt_at(engine::Vec3 p);
+  void set_animation(const char* name) override;
 
   // Registers the enemy state (EnemyState, for scripts and tests) and the
   // names both classes look up.
@@ -84,33 +69,18 @@ class Grandparent : public engine::Behaviour, public EnemyState {
   virtual void choose_first_target() = 0;
   // A frame of state 0.
   virtual void walk() = 0;
-  // Where to go when a search ends or after standing still for 6 s.
-  virtual void give_up() = 0;
-  // Called once per frame before the state step (the grandfather's calls).
-  virtual void answer_calls() {}
   // The laugh after the blow.
   virtual void laugh() = 0;
   // After a Hard-mode catch has asked for "gameover".
   virtual void after_game_over() {}
 
-  // Makes `p` the agent's destination (planned again only when it changed).
-  void set_destination(engine::Vec3 p);
-
-  engine::Vec3& position_go_;
-  engine::Vec3& position_old_;
-
  private:
-  void look_for_player();
-  void catching();
-  void after_catch();
-  void end_catch();
+  void step() override;
+  void catching() override;
+  void ask_for_ad() override;
+  void end_catch() override;
 
   Traits traits_;
-  engine::Ref<engine::Animator> animator_;
-  engine::Ref<engine::RigidBody> cameraBody_;
-  engine::Ref<engine::SceneObject> spawnPoint_;
-  engine::Ref<engine::Text> skullText_;
-  engine::PhysicsWorld* physics_ = nullptr;
 };
 
 }  // namespace chapter

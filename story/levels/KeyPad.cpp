@@ -21,14 +21,9 @@ void KeyPad::describe(engine::Describe<KeyPad>& d) {
       .NS_FIELD(IsGrumbald)
       .NS_FIELD(_Door_ThatwillGetUnLocked)
       .NS_FIELD(ClickSound)
-      .NS_FIELD(UnLockedSound)
-      .NS_FIELD(E)
-      .NS_FIELD(Subtitle)
-      .NS_FIELD(PlayerText)
-      .NS_FIELD(PlayerTextGB)
-      .NS_FIELD(InkyTextGB)
-      .NS_FIELD(InkyText)
-      .NS_FIELD(D1).required()
+      .NS_FIELD(UnLockedSound);
+  story::describe_talk_parts(d, false);
+  d.NS_FIELD(D1).required()
       .NS_FIELD(D2).required()
       .NS_FIELD(D3).required()
       .NS_FIELD(D4).required()
@@ -91,7 +86,7 @@ void KeyPad::on_frame() {
 
   if (!IsGrumbald) {
     if (atKeypad && in.pointer_pressed()) {
-      story::show_player_remark({Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}, E, Text01);
+      story::show_player_remark(subtitle(), E, Text01);
       if (IsSafeVallet && _Thankyou) {
         _Thankyou->IsDone = false;
         _Thankyou->SpeackN = 2;

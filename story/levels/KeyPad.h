@@ -12,17 +12,20 @@
 // again). The entered code is D1N D2N D3N D4N read as a four-digit number.
 // The hint button shows the hint text for 7 s after a rewarded ad, whether
 // the ad played or not.
+//
+// The use hint and the subtitle box with the player's remark are the talk
+// parts of the warehouses (TalkParts).
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
-#include "engine/ui/Text.h"
+#include "story/levels/TalkParts.h"
 
 class SmartDoor;
 class Thankyou;
 
-class KeyPad : public engine::Behaviour {
+class KeyPad : public engine::Behaviour, public story::TalkParts {
  public:
   engine::Ref<engine::SceneObject> hintbutton;  // the hint button
   engine::Ref<engine::SceneObject> showtext;    // the hint text
@@ -35,12 +38,6 @@ class KeyPad : public engine::Behaviour {
   bool IsGrumbald = false;
   engine::Ref<SmartDoor> _Door_ThatwillGetUnLocked;  // plain: unlocked by the code
   engine::Ref<engine::AudioSource> ClickSound, UnLockedSound;
-  engine::Ref<engine::SceneObject> E;           // the use hint
-  engine::Ref<engine::SceneObject> Subtitle;
-  engine::Ref<engine::Text> PlayerText;
-  engine::Ref<engine::SceneObject> PlayerTextGB;
-  engine::Ref<engine::SceneObject> InkyTextGB;
-  engine::Ref<engine::Text> InkyText;
   engine::Ref<engine::SceneObject> D1, D2, D3, D4;  // the dials
   int D1N = 0, D2N = 0, D3N = 0, D4N = 0;           // their digits
   bool atKeypad = false;

@@ -2,9 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/Text.h"
 #include "services/ads/AdController.h"
 #include "story/levels/LevelHelpers.h"
 #include "story/levels/SmartDoor.h"
@@ -52,26 +49,7 @@ void KitchenTableGaz::on_first_frame() {
   show(PlayerPatty);
 }
 
-void KitchenTableGaz::on_trigger_enter(engine::Collider& other) {
-  if (!other.object().compare_tag("Player") || IsDone || IsDoneCompleatly) return;
-  IsInside = true;
-  show(E);
-}
-
-void KitchenTableGaz::on_trigger_exit(engine::Collider&) {
-  IsInside = false;
-  hide(E);
-  IsDone = false;
-}
-
-void KitchenTableGaz::on_frame() {
-  const bool use = input().pointer_released();
-  if (use && IsInside) use_stove();
-  // The gesture that dismisses a line has used the stove once more first.
-  if (use && canSkip) story::close_station_line(Subtitle, E, IsDone, canSkip, IsInside);
-}
-
-void KitchenTableGaz::use_stove() {
+void KitchenTableGaz::use_station() {
   hide(GazHighlighter);
   if (PlayerHasBurger && Baked) return;
   if (PlayerHasBurger) {
@@ -96,18 +74,14 @@ void KitchenTableGaz::use_stove() {
     IsDoneCompleatly = true;
     FirstPersonController::SpeedM = 1;
   } else if (pattyCooked) {
-    player_line(Text01);
+    show_player_line(Text01);
     show(BreadHighlighter);
   } else if (HasBread) {
-    player_line(Text02);
+    show_player_line(Text02);
   } else {
-    player_line(Text03);
+    show_player_line(Text03);
     show(BreadHighlighter);
   }
-}
-
-void KitchenTableGaz::player_line(const std::string& text) {
-  story::show_station_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, E);
 }
 
 void KitchenTableGaz::BurgerReady() {
@@ -118,7 +92,3 @@ void KitchenTableGaz::BurgerReady() {
   FirstPersonController::SpeedM = 1;
   show(GazHighlighter);
 }
-
-void KitchenTableGaz::YouCanSkip() { canSkip = true; }
-
-void KitchenTableGaz::YouCanNotSkip() { canSkip = false; }

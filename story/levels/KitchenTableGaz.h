@@ -6,31 +6,27 @@
 // is answered with one of the player's lines: Text03 while the patty cooks
 // and no bun is taken, Text02 with the bun but the patty not yet cooked,
 // Text01 with the patty cooked but no bun.
+//
+// The volume, the player's lines and their closing are those of every
+// kitchen station (KitchenStation).
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
+#include "story/levels/KitchenStation.h"
 
 namespace engine {
 class AudioSource;
-class Text;
-}  // namespace engine
+}
 
 class SmartDoor;
 
-class KitchenTableGaz : public engine::Behaviour {
+class KitchenTableGaz : public story::KitchenStation {
  public:
   std::string Text01, Text02, Text03;
   engine::Ref<engine::SceneObject> GazHighlighter;
   engine::Ref<engine::SceneObject> BreadHighlighter;
   engine::Ref<SmartDoor> _SmartDoor;  // locked while the burger is made
   engine::Ref<engine::AudioSource> bingsound;
-  engine::Ref<engine::SceneObject> Subtitle;
-  engine::Ref<engine::SceneObject> PlayerTextGameobject;
-  engine::Ref<engine::Text> PlayerText;
-  bool IsInside = false;
-  engine::Ref<engine::SceneObject> E;
-  bool IsDone = false;  // used during this stay; cleared when the player leaves
   engine::Ref<engine::SceneObject> PlayerPatty;     // the raw patty in hand
   engine::Ref<engine::SceneObject> NewPlayerPatty;  // the cooked patty in hand
   engine::Ref<engine::SceneObject> OtherPatty;      // the patty on the stove
@@ -39,21 +35,15 @@ class KitchenTableGaz : public engine::Behaviour {
   bool Baked = false;            // the cooked patty has been taken
   bool IsDoneCompleatly = false; // the stove's part is over
   bool HasBread = false;         // the bottom bun is in hand (the bread table sets it)
-  bool canSkip = false;
 
   void on_first_frame() override;
-  void on_frame() override;
-  void on_trigger_enter(engine::Collider& other) override;
-  void on_trigger_exit(engine::Collider& other) override;
 
-  void YouCanSkip();
-  void YouCanNotSkip();
   // The patty is cooked (run by a delayed call 15 s after it was put on).
   void BurgerReady();
 
   static void describe(engine::Describe<KitchenTableGaz>& d);
 
  private:
-  void use_stove();
-  void player_line(const std::string& text);
+  void use_station() override;
+  bool spent() const override { return IsDoneCompleatly; }
 };

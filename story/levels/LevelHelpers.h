@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -15,11 +16,15 @@ class Behaviour;
 
 namespace story {
 
-inline void set_active(engine::SceneObject* o, bool on) {
+// Switches a referenced object on or off. The reference reads null once its
+// object is destroyed, so a field the scene left empty and an object gone
+// since are both skipped; a plain pointer passed here is taken as a
+// reference for the call.
+inline void set_active(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (o) o->set_active(on);
 }
-inline void show(engine::SceneObject* o) { set_active(o, true); }
-inline void hide(engine::SceneObject* o) { set_active(o, false); }
+inline void show(const engine::Ref<engine::SceneObject>& o) { set_active(o, true); }
+inline void hide(const engine::Ref<engine::SceneObject>& o) { set_active(o, false); }
 
 inline void set_text(engine::Text* label, const std::string& text) {
   if (label) label->set_text(text);

@@ -144,7 +144,3 @@ void SitDownTriggerLevel3::on_frame() {
     hide(Subtitle);
   }
 }
-
-void SitDownTriggerLevel3::YouCanSkip() { canSkip = true; }
-
-void SitDownTriggerLevel3::YouCanNotSkip() { canSkip = false; }

@@ -5,10 +5,12 @@
 // without letting go eats it (letting go earlier starts over); the release
 // that ends that hold stands the player up with his line, and the counter
 // moves on to stage 2. The seat can be used once.
+//
+// The line's dismissing is that of every talk (SubtitleTalk).
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
+#include "story/levels/SubtitleTalk.h"
 
 namespace engine {
 class Text;
@@ -16,7 +18,7 @@ class Text;
 
 class TableColliderLevel3;
 
-class SitDownTriggerLevel3 : public engine::Behaviour {
+class SitDownTriggerLevel3 : public story::SubtitleTalk {
  public:
   std::string Text01;  // the player's line at the stand-up
   engine::Ref<engine::SceneObject> SitHighlighter;
@@ -42,16 +44,12 @@ class SitDownTriggerLevel3 : public engine::Behaviour {
   bool eatingHeld = false;
   bool IsEating = false;
   bool Eated = false;
-  bool canSkip = false;
   float EatingTime = 0;
 
   void on_first_frame() override;
   void on_frame() override;
   void on_trigger_enter(engine::Collider& other) override;
   void on_trigger_exit(engine::Collider& other) override;
-
-  void YouCanSkip();
-  void YouCanNotSkip();
 
   static void describe(engine::Describe<SitDownTriggerLevel3>& d);
 };

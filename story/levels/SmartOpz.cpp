@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "story/levels/DoorOptTrigger.h"
 #include "story/levels/RoomPair.h"
-#include "story/levels/SceneSwitches.h"
 #include "story/levels/SmartDoor.h"
 #include "story/levels/Trigger.h"
 
@@ -17,14 +16,9 @@ void SmartOpz::describe(engine::Describe<SmartOpz>& d) {
       .NS_FIELD(_DoorOptTrigger_Warehouse).required()
       .NS_FIELD(_DoorOptTrigger_corridor2).required()
       .NS_FIELD(_StairsSmartDoor).required()
-      .NS_FIELD(_warehouseSmartDoor).required()
-      .NS_FIELD(Stairs).required()
-      .NS_FIELD(Corridor).required()
-      .NS_FIELD(SmallRoom).required()
-      .NS_FIELD(WareHouse).required()
-      .NS_FIELD(BigRoom).required()
-      .NS_FIELD(SmallCorridor).required()
-      .NS_STATE(stairsPairCulled)
+      .NS_FIELD(_warehouseSmartDoor).required();
+  describe_areas(d);
+  d.NS_STATE(stairsPairCulled)
       .NS_STATE(warehousePairCulled)
       .NS_OP(HideWarehouse)
       .NS_OP(HideCorridor)
@@ -33,11 +27,7 @@ void SmartOpz::describe(engine::Describe<SmartOpz>& d) {
 
 void SmartOpz::on_first_frame() {
   player = engine().find_with_tag("Player");
-  story::set_active(Stairs, true);
-  story::set_active(Corridor, false);
-  story::set_active(SmallRoom, false);
-  story::set_active(WareHouse, false);
-  story::set_active(BigRoom, false);
+  start_with(Stairs, Corridor, SmallRoom, WareHouse, BigRoom);
 }
 
 void SmartOpz::on_frame() {
@@ -48,17 +38,10 @@ void SmartOpz::on_frame() {
                                          Corridor),
                         stairsPairCulled);
 
-  story::RoomPair warehouse =
-      story::room_pair(_Trigger_warehouse, _Trigger_Corridor, _DoorOptTrigger_Warehouse, _DoorOptTrigger_corridor2,
-                       story::is_open(_warehouseSmartDoor.get()), WareHouse, Corridor);
-  warehouse.hideRoomOp = "HideWarehouse";
-  warehouse.hideCorridorOp = "HideCorridor";
+  story::RoomPair warehouse = warehouse_pair();
   // HideWarehouse sets the flag itself when it runs.
   warehouse.flagOnScheduleRoom = false;
-  warehouse.logShowRoom = true;
   story::step_room_pair(*this, warehouse, warehousePairCulled);
 }
-
-void SmartOpz::HideWarehouse() { story::hide_area(WareHouse, warehousePairCulled); }
 
 void SmartOpz::HideCorridor() { story::hide_area(Corridor, warehousePairCulled); }

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "story/levels/DoorOptTrigger.h"
 #include "story/levels/RoomPair.h"
-#include "story/levels/SceneSwitches.h"
 #include "story/levels/SmartDoor.h"
 #include "story/levels/Trigger.h"
 #include "story/levels/checkIfEverythingIsDone.h"
@@ -25,14 +24,9 @@ void SmartOpz2::describe(engine::Describe<SmartOpz2>& d) {
       .NS_FIELD(_BigRoomSmartDoor).required()
       .NS_FIELD(_warehouseSmartDoor).required()
       .NS_FIELD(_SmallRoomSmartDoor).required()
-      .NS_FIELD(_SmallCorridorSmartDoor).required()
-      .NS_FIELD(Stairs).required()
-      .NS_FIELD(Corridor).required()
-      .NS_FIELD(SmallRoom).required()
-      .NS_FIELD(WareHouse).required()
-      .NS_FIELD(BigRoom).required()
-      .NS_FIELD(SmallCorridor).required()
-      .NS_STATE(bigRoomPairCulled)
+      .NS_FIELD(_SmallCorridorSmartDoor).required();
+  describe_areas(d);
+  d.NS_STATE(bigRoomPairCulled)
       .NS_STATE(warehousePairCulled)
       .NS_STATE(smallRoomPairCulled)
       .NS_STATE(smallCorridorPairCulled)
@@ -44,12 +38,7 @@ void SmartOpz2::describe(engine::Describe<SmartOpz2>& d) {
 }
 
 void SmartOpz2::on_first_frame() {
-  story::set_active(BigRoom, true);
-  story::set_active(Stairs, false);
-  story::set_active(Corridor, false);
-  story::set_active(SmallRoom, false);
-  story::set_active(WareHouse, false);
-  story::set_active(SmallCorridor, false);
+  start_with(BigRoom, Stairs, Corridor, SmallRoom, WareHouse, SmallCorridor);
 }
 
 namespace {
@@ -73,11 +62,7 @@ void SmartOpz2::on_frame() {
                                      _DoorOptTrigger_Corridor_From_Big_Room, is_open(_BigRoomSmartDoor.get()),
                                      BigRoom, Corridor, "HideBigRoom", false),
                         bigRoomPairCulled);
-  story::step_room_pair(*this,
-                        delayed_pair(_Trigger_warehouse, _Trigger_Corridor, _DoorOptTrigger_Warehouse,
-                                     _DoorOptTrigger_corridor2, is_open(_warehouseSmartDoor.get()), WareHouse,
-                                     Corridor, "HideWarehouse", true),
-                        warehousePairCulled);
+  story::step_room_pair(*this, warehouse_pair(), warehousePairCulled);
   story::step_room_pair(*this,
                         delayed_pair(_Trigger_SmallRoom, _Trigger_Corridor, _DoorOptTrigger_SmallRoom,
                                      _DoorOptTrigger_corridor3, is_open(_SmallRoomSmartDoor.get()), SmallRoom,
@@ -90,8 +75,6 @@ void SmartOpz2::on_frame() {
                                      SmallCorridor, Corridor, "HideSmallCorridor", true),
                         smallCorridorPairCulled);
 }
-
-void SmartOpz2::HideWarehouse() { story::hide_area(WareHouse, warehousePairCulled); }
 
 // Hiding the corridor leaves every pair's flag as it is.
 void SmartOpz2::HideCorridor() { story::set_active(Corridor, false); }

@@ -4,8 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/Text.h"
 #include "story/levels/LevelHelpers.h"
 #include "story/levels/SmartDoor.h"
 #include "story/levels/TablePickUpBread.h"
@@ -63,28 +61,8 @@ void TableColliderLevel3::on_first_frame() {
   hide(TableCamGB);
   hide(ClawdorHead);
   hide(MrClawdor);
-  hide(E);
-  hide(Subtitle);
-  hide(InkyTextGameobject);
-  hide(PlayerTextGB);
-  hide(SitDownCollider);
+  reset_talk();
   hide(SitHighlighter);
-  PlayerCanSit = false;
-  SpeackN = 1;
-  subN = 0;
-  canSkip = false;
-}
-
-void TableColliderLevel3::on_trigger_enter(engine::Collider& other) {
-  if (!other.object().compare_tag("Player") || IsClose || IsDone) return;
-  show(E);
-  IsClose = true;
-}
-
-void TableColliderLevel3::on_trigger_exit(engine::Collider& other) {
-  if (!other.object().compare_tag("Player")) return;
-  IsClose = false;
-  hide(E);
 }
 
 void TableColliderLevel3::on_frame() {
@@ -92,16 +70,8 @@ void TableColliderLevel3::on_frame() {
     BackGroundMusic->pitch += time().delta * -0.25f;
 
   const bool use = input().pointer_released();
-  if (use && IsClose && !IsDone) {
-    hide(E);
-    lineShown = false;
-    subN = 1;
-    FirstPersonController::SpeedM = 0;
-    hide(TableHighlighter);
-  }
-
-  // In order, so that dismissing step k shows step k + 1 in the same frame.
-  story::run_steps(subN, lineShown, canSkip, use, 11, [this](int k) { show_step(k); });
+  begin_talk(use);
+  run_talk(use, 11);
 }
 
 void TableColliderLevel3::show_step(int k) {
@@ -145,23 +115,15 @@ void TableColliderLevel3::show_step(int k) {
   }
 }
 
-story::TwoLineSubtitle TableColliderLevel3::subtitle() const {
-  return {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGameobject};
-}
-
-void TableColliderLevel3::show_line(Speaker who, const std::string& text) {
-  story::show_counter_line(*this, subtitle(), who, text, IsDone, lineShown);
-}
-
 void TableColliderLevel3::end_stage1() {
-  story::close_counter_talk(subtitle(), IsDone, subN);
+  close_talk();
   show(SitDownCollider);
   FirstPersonController::SpeedM = 1;
   if (_SmartDoor) _SmartDoor->DoorIsLocked = false;
 }
 
 void TableColliderLevel3::end_stage2() {
-  story::close_counter_talk(subtitle(), IsDone, subN);
+  close_talk();
   hide(SitDownCollider);
   FirstPersonController::SpeedM = 0;
   if (_SmartDoor) _SmartDoor->DoorIsLocked = true;
@@ -187,13 +149,4 @@ void TableColliderLevel3::JumpScare() {
 void TableColliderLevel3::RestartGame() {
   engine().load_scene("Warehouse2");
   FirstPersonController::SpeedM = 1;
-}
-
-void TableColliderLevel3::YouCanSkip() { canSkip = true; }
-
-void TableColliderLevel3::YouCanNotSkip() { canSkip = false; }
-
-void TableColliderLevel3::ClawdyPattySelected() {
-  subN = 3;
-  lineShown = false;
 }

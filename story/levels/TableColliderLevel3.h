@@ -11,65 +11,46 @@
 //     locks, the music slows, 2 s later the owner stands there, 4 s after
 //     that his face fills the screen with the camera shaking, and 2 s later
 //     "Warehouse2" loads.
+//
+// The volume, the subtitle box, the steps and the stage ends are those of
+// every counter (CounterTalk).
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
 #include "story/levels/CounterTalk.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
-class Text;
 }  // namespace engine
 
 class SmartDoor;
 class TablePickUpBread;
 
-class TableColliderLevel3 : public engine::Behaviour {
+class TableColliderLevel3 : public story::CounterTalk {
  public:
   std::string Text01, Text02, Text03;  // stage 1, before the burger (cashier)
   std::string Text04;                  // stage 1, with the burger (cashier)
   // Stage 2: cashier Text05, player Text06, ... player Text14.
   std::string Text05, Text06, Text07, Text08, Text09, Text10, Text11, Text12, Text13, Text14;
   engine::Ref<engine::SceneObject> SitHighlighter;
-  engine::Ref<engine::SceneObject> TableHighlighter;
   engine::Ref<engine::SceneObject> KitchenDoorHighlighter;
   engine::Ref<engine::SceneObject> GazHighlighter;
-  engine::Ref<engine::SceneObject> PlayerTextGB;
   engine::Ref<engine::SceneObject> JumpScareUI;
   engine::Ref<engine::SceneObject> ClawdorHead;
   engine::Ref<engine::SceneObject> TableCamGB;
   engine::Ref<engine::SceneObject> PlayerGB;
   engine::Ref<engine::SceneObject> MrClawdor;
-  engine::Ref<engine::SceneObject> Subtitle;
-  engine::Ref<engine::SceneObject> E;
-  engine::Ref<engine::SceneObject> InkyTextGameobject;
-  engine::Ref<engine::SceneObject> SitDownCollider;
-  engine::Ref<engine::Text> PlayerText;
-  engine::Ref<engine::Text> InkyText;
   engine::Ref<engine::AudioSource> BackGroundMusic;
   engine::Ref<engine::Animator> CamShake;  // bool "Shake"
   engine::Ref<TablePickUpBread> _TablePickUpBread;
   engine::Ref<SmartDoor> _SmartDoor;
 
-  bool IsClose = false;
-  bool IsDone = false;
-  bool PlayerCanSit = false;
-  int SpeackN = 0;
-  int subN = 0;
-  bool lineShown = false;
-  bool canSkip = false;
   bool musicSlowing = false;
 
   void on_first_frame() override;
   void on_frame() override;
-  void on_trigger_enter(engine::Collider& other) override;
-  void on_trigger_exit(engine::Collider& other) override;
 
-  void YouCanSkip();
-  void YouCanNotSkip();
-  void ClawdyPattySelected();
   // The jump scare, run by delayed calls.
   void StartAnimation();
   void JumpScare();
@@ -77,10 +58,7 @@ class TableColliderLevel3 : public engine::Behaviour {
   static void describe(engine::Describe<TableColliderLevel3>& d);
 
  private:
-  using Speaker = story::Speaker;
-  story::TwoLineSubtitle subtitle() const;
-  void show_line(Speaker who, const std::string& text);
-  void show_step(int k);
+  void show_step(int k) override;
   void end_stage1();
   void end_stage2();
   // Loads "Warehouse2" (run by a delayed call after the jump scare).

@@ -1,9 +1,6 @@
 #include "story/levels/TablePickUpBread.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/Text.h"
 #include "story/levels/KitchenTableGaz.h"
 #include "story/levels/LevelHelpers.h"
 #include "story/levels/SmartDoor.h"
@@ -43,26 +40,12 @@ void TablePickUpBread::on_first_frame() {
   hide(PlayerSecondBread);
 }
 
-void TablePickUpBread::on_trigger_enter(engine::Collider& other) {
-  if (!other.object().compare_tag("Player") || IsDone || burgerAssembled) return;
-  IsInside = true;
-  show(E);
-}
-
-void TablePickUpBread::on_trigger_exit(engine::Collider&) {
-  IsInside = false;
-  hide(E);
-  IsDone = false;
+void TablePickUpBread::on_trigger_exit(engine::Collider& other) {
+  KitchenStation::on_trigger_exit(other);
   hide(Subtitle);
 }
 
-void TablePickUpBread::on_frame() {
-  const bool use = input().pointer_released();
-  if (use && IsInside) use_table();
-  if (use && canSkip) story::close_station_line(Subtitle, E, IsDone, canSkip, IsInside);
-}
-
-void TablePickUpBread::use_table() {
+void TablePickUpBread::use_station() {
   KitchenTableGaz* stove = _KitchenTableGaz;
   if (!stove) return;
   if (stove->PlayerHasBurger && stove->Baked) {
@@ -92,11 +75,7 @@ void TablePickUpBread::use_table() {
 }
 
 void TablePickUpBread::player_line(const std::string& text) {
-  story::show_station_line(*this, PlayerText, text, Subtitle, PlayerTextGameobject, E);
+  show_player_line(text);
   show(SpaceToSkip);
   hide(BreadHighlighter);
 }
-
-void TablePickUpBread::YouCanSkip() { canSkip = true; }
-
-void TablePickUpBread::YouCanNotSkip() { canSkip = false; }

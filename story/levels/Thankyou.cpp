@@ -2,28 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Text.h"
 #include "story/levels/SceneSwitches.h"
 #include "story/player/FirstPersonController.h"
 
 void Thankyou::describe(engine::Describe<Thankyou>& d) {
-  d.NS_FIELD(Text01)
-      .NS_FIELD(Text02)
-      .NS_FIELD(Text03)
-      .NS_FIELD(Text04)
-      .NS_FIELD(Text05)
-      .NS_FIELD(Text06)
+  d.NS_FIELD(Text01).NS_FIELD(Text02).NS_FIELD(Text03).NS_FIELD(Text04).NS_FIELD(Text05).NS_FIELD(Text06)
       .NS_FIELD(OldNibbetTrigger).required()
       .NS_FIELD(Nibbet).required()
       .NS_FIELD(FollowingNibbet).required()
-      .NS_FIELD(ThankYouTrigger).required()
-      .NS_FIELD(E).required()
-      .NS_FIELD(Subtitle).required()
-      .NS_FIELD(PlayerText).required()
-      .NS_FIELD(PlayerTextGB).required()
-      .NS_FIELD(InkyTextGB).required()
-      .NS_FIELD(InkyText).required()
-      .NS_STATE(IsInside)
+      .NS_FIELD(ThankYouTrigger).required();
+  story::describe_talk_parts(d, true);
+  d.NS_STATE(IsInside)
       .NS_STATE(IsDone)
       .NS_STATE(lineShown)
       .NS_STATE(dialogueStep)
@@ -78,8 +67,7 @@ void Thankyou::show_step(int k) {
 }
 
 void Thankyou::line(bool byPlayer, const std::string& text) {
-  story::show_talk_line(*this, {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}, byPlayer, text, canSkip,
-                        IsDone, lineShown);
+  story::show_talk_line(*this, subtitle(), byPlayer, text, canSkip, IsDone, lineShown);
 }
 
 void Thankyou::end_conversation() {
@@ -91,7 +79,3 @@ void Thankyou::end_conversation() {
   IsDone = true;
   invoke("YouCanSkip", 0.4f);
 }
-
-void Thankyou::YouCanSkip() { canSkip = true; }
-
-void Thankyou::YouCanNotSkip() { canSkip = false; }

@@ -7,34 +7,27 @@
 // SpeackN := 2) for the second conversation. Lines follow the subtitle
 // mechanism: each stays until the use gesture dismisses it, at the
 // earliest 0.4 s after it showed.
+//
+// The use hint and the subtitle box are the talk parts of the warehouses
+// (TalkParts); the dismissing is that of every talk (SubtitleTalk).
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
+#include "story/levels/SubtitleTalk.h"
+#include "story/levels/TalkParts.h"
 
-namespace engine {
-class Text;
-}
-
-class Thankyou : public engine::Behaviour {
+class Thankyou : public story::SubtitleTalk, public story::TalkParts {
  public:
   std::string Text01, Text02, Text03, Text04, Text05, Text06;
   engine::Ref<engine::SceneObject> OldNibbetTrigger;  // the villain's earlier trigger
   engine::Ref<engine::SceneObject> Nibbet;            // the villain where he was freed
   engine::Ref<engine::SceneObject> FollowingNibbet;   // the villain who follows the player
   engine::Ref<engine::SceneObject> ThankYouTrigger;   // this trigger's volume object
-  engine::Ref<engine::SceneObject> E;                 // the use hint
-  engine::Ref<engine::SceneObject> Subtitle;
-  engine::Ref<engine::Text> PlayerText;
-  engine::Ref<engine::SceneObject> PlayerTextGB;
-  engine::Ref<engine::SceneObject> InkyTextGB;
-  engine::Ref<engine::Text> InkyText;
 
   bool IsInside = false;
   bool IsDone = false;      // the current conversation has begun
   bool lineShown = false;
   int dialogueStep = 0;     // 0 idle, 1 to 4
-  bool canSkip = false;
   int SpeackN = 1;          // the conversation that comes next
   bool NibbetIsFree = false;
 
@@ -42,9 +35,6 @@ class Thankyou : public engine::Behaviour {
   void on_frame() override;
   void on_trigger_enter(engine::Collider& other) override;
   void on_trigger_exit(engine::Collider& other) override;
-
-  void YouCanSkip();
-  void YouCanNotSkip();
 
   static void describe(engine::Describe<Thankyou>& d);
 

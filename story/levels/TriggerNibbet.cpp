@@ -4,19 +4,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Text.h"
 #include "story/levels/PickUpTool.h"
 #include "story/levels/SceneSwitches.h"
 #include "story/player/FirstPersonController.h"
 
 void TriggerNibbet::describe(engine::Describe<TriggerNibbet>& d) {
-  d.NS_FIELD(Text01)
-      .NS_FIELD(Text02)
-      .NS_FIELD(Text03)
-      .NS_FIELD(Text04)
-      .NS_FIELD(Text05)
-      .NS_FIELD(Text06)
-      .NS_FIELD(Text07)
+  d.NS_FIELD(Text01).NS_FIELD(Text02).NS_FIELD(Text03).NS_FIELD(Text04).NS_FIELD(Text05).NS_FIELD(Text06).NS_FIELD(Text07)
       .NS_FIELD(_PickUpTool).required()
       .NS_FIELD(Thankyou).required()
       .NS_FIELD(NormalNibbet).required()
@@ -107,12 +100,8 @@ void TriggerNibbet::free_villain() {
 }
 
 void TriggerNibbet::line(bool byPlayer, const std::string& text) {
-  story::show_talk_line(*this, {Subtitle, PlayerText, PlayerTextGB, InkyText, InkyTextGB}, byPlayer, text, canSkip,
-                        IsDone, lineShown);
+  story::show_talk_line(*this, subtitle(), byPlayer, text, canSkip, IsDone, lineShown);
 }
-
-void TriggerNibbet::YouCanSkip() { canSkip = true; }
-void TriggerNibbet::YouCanNotSkip() { canSkip = false; }
 
 void TriggerNibbet::SetAnimOff() {
   if (ToolAnimation) ToolAnimation->set_bool("Hit", false);

@@ -7,20 +7,23 @@
 // freed villain appears, the tool may be put back, and a second later his
 // thanks (Thankyou) switches on. A player who already carries the tool on
 // his first visit frees him the same way.
+//
+// The use hint and the subtitle box are the talk parts of the warehouses
+// (TalkParts); the dismissing is that of every talk (SubtitleTalk).
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Registry.h"
+#include "story/levels/SubtitleTalk.h"
+#include "story/levels/TalkParts.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
-class Text;
 }  // namespace engine
 
 class PickUpTool;
 
-class TriggerNibbet : public engine::Behaviour {
+class TriggerNibbet : public story::SubtitleTalk, public story::TalkParts {
  public:
   std::string Text01, Text02, Text03, Text04, Text05, Text06, Text07;
   engine::Ref<PickUpTool> _PickUpTool;
@@ -33,26 +36,17 @@ class TriggerNibbet : public engine::Behaviour {
   engine::Ref<engine::SceneObject> newDoor;
   engine::Ref<engine::AudioSource> ShatterSound;
   engine::Ref<engine::Animator> ToolAnimation;    // the tool in the hand; bool "Hit"
-  engine::Ref<engine::SceneObject> E;
-  engine::Ref<engine::SceneObject> Subtitle;
-  engine::Ref<engine::Text> PlayerText;
-  engine::Ref<engine::SceneObject> PlayerTextGB;
-  engine::Ref<engine::Text> InkyText;
-  engine::Ref<engine::SceneObject> InkyTextGB;
 
   bool IsInside = false;
   bool IsDone = false;     // used up; picking up the tool clears it
   bool lineShown = false;
   int dialogueStep = 0;    // 0 idle, 1 to 8
-  bool canSkip = false;
   int visitPhase = 1;      // 2 once the conversation has been heard
 
   void on_frame() override;
   void on_trigger_enter(engine::Collider& other) override;
   void on_trigger_exit(engine::Collider& other) override;
 
-  void YouCanSkip();
-  void YouCanNotSkip();
   void SetAnimOff();
   void TThankYou();
 

@@ -35,12 +35,7 @@ void exitingTheWearhouse::on_frame() {
   }
   if (subN != 1) return;
   if (!lineShown) {
-    story::show(Subtitle);
-    story::show(PlayerTextGB);
-    story::hide(OtherTextGB);
-    story::set_text(PlayerText, Text01);
-    log().info("IsSpaming?");
-    invoke("YouCanSkip", 0.4f);
+    story::show_line(*this, PlayerText, Text01, Subtitle, PlayerTextGB, OtherTextGB);
     lineShown = true;
   } else if (use && canSkip) {
     lineShown = false;
@@ -51,7 +46,3 @@ void exitingTheWearhouse::on_frame() {
     if (_Collider1) _Collider1->IsInside = false;
   }
 }
-
-void exitingTheWearhouse::YouCanSkip() { canSkip = true; }
-
-void exitingTheWearhouse::YouCanNotSkip() { canSkip = false; }
