@@ -51,6 +51,7 @@ class RigidBody;
 class Camera;
 class SceneObject;
 class Behaviour;
+class ContactPairs;
 
 class PhysicsWorld : public System {
  public:
@@ -124,12 +125,12 @@ class PhysicsWorld : public System {
   };
   std::unique_ptr<btCollisionShape> build_shape(Collider& c);
   void sync_all();
-  void step_bodies(float dt);
-  void update_pairs();
+  // Whether the bodies took a step (and the broadphase its pair pass).
+  bool step_bodies(float dt);
+  void update_pairs(bool stepped);
   void deliver_events();
   void rebuild_body(RigidBody& b);
   void configure_body(RigidBody& b);
-  bool test_pair(Collider& a, Collider& b, bool existing_contact, Pair& out);
   void drop_pairs_of(const Collider& c);
   // Takes a collider out of the Bullet world and the list, with its pairs.
   void unlink(Collider& c);
@@ -142,6 +143,8 @@ class PhysicsWorld : public System {
   PhysicsSettings settings_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  // Before the broadphase and the world, which call it until they are gone.
+  std::unique_ptr<ContactPairs> contact_pairs_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -150,12 +153,12 @@ class PhysicsWorld : public System {
   std::vector<RigidBody*> bodies_;
   std::vector<Camera*> cameras_;
   std::uint32_t collider_serial_ = 0;
+  std::uint32_t pair_pass_ = 0;
   std::uint64_t camera_order_ = 0;
   float accumulator_ = 0;
 
   // Reused every frame.
   std::vector<Collider*> moved_;
-  std::vector<Collider*> found_;
   std::vector<Pair> pairs_, fresh_, merged_;
   std::vector<Event> events_;
   struct Scratch;
