@@ -16,6 +16,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btBroadphaseProxy;
 
 namespace engine {
 
@@ -93,7 +94,8 @@ class Collider : public Component {
   double travel_ = 0;
   float reach_ = 0;
   std::uint32_t shape_gen_ = 0;    // counts the shape's rebuilds
-  std::vector<PairSlot*> slots_;   // the broadphase pairs it is in (ContactPairs)
+  std::vector<PairSlot*> slots_;   // the pairs it is in (ContactPairs)
+  btBroadphaseProxy* pair_proxy_ = nullptr;  // in the world's broadphase of colliders
 };
 
 }  // namespace engine

@@ -169,7 +169,7 @@ void ContactPairs::measure(PairSlot& s) {
   btCollisionObject* ob = s.b->bt_object_.get();
   // The broadphase bounds hold the shapes: the shapes are at least as far
   // apart as their bounds.
-  const float gap = bounds_gap(*oa->getBroadphaseHandle(), *ob->getBroadphaseHandle());
+  const float gap = bounds_gap(*s.a->pair_proxy_, *s.b->pair_proxy_);
   s.near = false;
   s.distance = gap;
   if (gap > farthest_ + float(k_slack)) return;

@@ -24,11 +24,7 @@ constexpr float k_ray_far = 1.0e5f;        // "unlimited" rays stop here
 constexpr float k_contact_begin = 0.001f;  // solid shapes this close start a contact
 constexpr float k_contact_keep = 0.02f;    // and keep it until farther apart than this
 constexpr float k_touch_depth = 0.002f;    // a trigger pair needs at least this much overlap
-// Colliders pair with each other in the broadphase (and with dynamic bodies,
-// as static objects do), never with static or kinematic bodies.
-constexpr int k_collider_group = 64;
 constexpr int k_manifold_list = 32;
-constexpr int k_collider_mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 
 // How far any point of a shape of that reach moves when its centre and
 // rotation go from (c0, q0) to (c1, q1): the centre's travel, plus the chord
@@ -90,11 +86,13 @@ Collider* PhysicsWorld::collider_of(const btCollisionObject* o) { return engine:
 
 // Bullet's contact and collision-algorithm pools are 4,096 entries each by
 // default, some 4 MB written through when the world is made: a start-up
-// cost paid by every run. A scene has far fewer touching pairs; past the
-// pool, Bullet takes entries from the heap.
+// cost paid by every run. Manifolds hold the rigid bodies' contacts and the
+// movers' queries only (the trigger and contact pairs keep an algorithm
+// each, with no manifold of their own: ContactPairs), a few at a time; past
+// a pool, Bullet takes entries from the heap.
 static btDefaultCollisionConstructionInfo pool_sizes() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
   return info;
 }
@@ -112,10 +110,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())),
       scratch_(std::make_unique<Scratch>()) {
-  // The broadphase's pair cache tells the contact pairs which colliders'
-  // bounds meet; they keep their narrowphase from frame to frame.
+  // A broadphase of the colliders alone: its pair cache tells the contact
+  // pairs which colliders' bounds meet, and they keep their narrowphase from
+  // frame to frame. The world's own broadphase (rays, sweeps, the bodies'
+  // contacts) never pairs two colliders, so a step of the bodies does not
+  // walk the thousands of pairs a level's still colliders make.
   contact_pairs_ = std::make_unique<ContactPairs>(*dispatcher_, world_->getDispatchInfo(), k_contact_keep);
-  broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(contact_pairs_.get());
+  pair_broadphase_ = std::make_unique<btDbvtBroadphase>();
+  pair_broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(contact_pairs_.get());
   // The dispatcher lists the manifolds of the bodies' contacts and of the
   // movers' queries; its list is grown up front, so that a steady frame
   // with a few more of them at once than before does not grow it.
@@ -148,6 +150,8 @@ PhysicsWorld::~PhysicsWorld() {
     b->world_ = nullptr;
   }
   for (auto* c : colliders_) {
+    if (c->pair_proxy_) pair_broadphase_->destroyProxy(c->pair_proxy_, dispatcher_.get());
+    c->pair_proxy_ = nullptr;
     world_->removeCollisionObject(c->bt_object_.get());
     c->bt_object_.reset();
     c->world_ = nullptr;
@@ -222,13 +226,21 @@ void PhysicsWorld::add(Collider& c) {
   colliders_.push_back(&c);
   c.slots_.reserve(8);  // most colliders meet a few others: their pairs come without a steady frame allocating
   sync(c);
-  world_->addCollisionObject(c.bt_object_.get(), k_collider_group, k_collider_mask);
+  world_->addCollisionObject(c.bt_object_.get(), btBroadphaseProxy::StaticFilter,
+                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  const btBroadphaseProxy* placed = c.bt_object_->getBroadphaseHandle();
+  c.pair_proxy_ = pair_broadphase_->createProxy(placed->m_aabbMin, placed->m_aabbMax,
+                                                c.bt_object_->getCollisionShape()->getShapeType(), c.bt_object_.get(),
+                                                btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+                                                dispatcher_.get());
   for (SceneObject* o = &c.object(); o; o = o->parent())
     if (auto* b = o->get<RigidBody>(); b && b->in_world()) rebuild_body(*b);
 }
 
 void PhysicsWorld::unlink(Collider& c) {
   drop_pairs_of(c);
+  if (c.pair_proxy_) pair_broadphase_->destroyProxy(c.pair_proxy_, dispatcher_.get());
+  c.pair_proxy_ = nullptr;
   world_->removeCollisionObject(c.bt_object_.get());
   int i = c.index_;
   colliders_[i] = colliders_.back();
@@ -291,7 +303,11 @@ void PhysicsWorld::sync(Collider& c) {
     c.moved_ = true;
   }
   // A resized shape needs its new bounds in the broadphase as much as a moved one.
-  if ((placed || rebuilt) && c.bt_object_->getBroadphaseHandle()) world_->updateSingleAabb(c.bt_object_.get());
+  if ((placed || rebuilt) && c.bt_object_->getBroadphaseHandle()) {
+    world_->updateSingleAabb(c.bt_object_.get());
+    const btBroadphaseProxy* in_world = c.bt_object_->getBroadphaseHandle();
+    pair_broadphase_->setAabb(c.pair_proxy_, in_world->m_aabbMin, in_world->m_aabbMax, dispatcher_.get());
+  }
 }
 
 void PhysicsWorld::sync_all() {
@@ -518,20 +534,21 @@ const PhysicsWorld::Pair* PhysicsWorld::find_pair(const Collider* a, const Colli
   return it != pairs_.end() && it->a == a && it->b == b ? &*it : nullptr;
 }
 
+std::uint64_t PhysicsWorld::pair_measures() const { return contact_pairs_->measures(); }
+
 bool PhysicsWorld::overlapping(const Collider& a, const Collider& b) const {
   const Collider* lo = a.serial_ < b.serial_ ? &a : &b;
   const Collider* hi = lo == &a ? &b : &a;
   return find_pair(lo, hi) != nullptr;
 }
 
-void PhysicsWorld::update_pairs(bool stepped) {
+void PhysicsWorld::update_pairs() {
   moved_.clear();
   for (auto* c : colliders_)
     if (c->moved_) moved_.push_back(c);
   if (moved_.empty()) return;
-  // The broadphase drops pairs whose bounds no longer meet (a step of the
-  // bodies has done it already).
-  if (!stepped) broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  // The broadphase drops pairs whose bounds no longer meet.
+  pair_broadphase_->calculateOverlappingPairs(dispatcher_.get());
   fresh_.clear();
   ++pair_pass_;
   for (auto* c : moved_) {
@@ -609,7 +626,7 @@ void PhysicsWorld::physics_phase(Engine&, float dt) {
   sync_all();
   const bool stepped = step_bodies(dt);
   if (stepped) sync_all();
-  update_pairs(stepped);
+  update_pairs();
   deliver_events();
 }
 

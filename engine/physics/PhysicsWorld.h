@@ -80,6 +80,9 @@ class PhysicsWorld : public System {
   // ---- what is in the world ----
   const std::vector<Collider*>& colliders() const { return colliders_; }
   std::size_t pair_count() const { return pairs_.size(); }
+  // Narrowphase measures of trigger and contact pairs so far (a pair whose
+  // shapes cannot have crossed its deciding distance is not measured).
+  std::uint64_t pair_measures() const;
   bool overlapping(const Collider& a, const Collider& b) const;
   // The object currently pressed through the pointer, or null.
   SceneObject* pressed_object() const { return pressed_; }
@@ -125,9 +128,9 @@ class PhysicsWorld : public System {
   };
   std::unique_ptr<btCollisionShape> build_shape(Collider& c);
   void sync_all();
-  // Whether the bodies took a step (and the broadphase its pair pass).
+  // Whether the bodies took a step (their colliders may have moved).
   bool step_bodies(float dt);
-  void update_pairs(bool stepped);
+  void update_pairs();
   void deliver_events();
   void rebuild_body(RigidBody& b);
   void configure_body(RigidBody& b);
@@ -145,6 +148,7 @@ class PhysicsWorld : public System {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   // Before the broadphase and the world, which call it until they are gone.
   std::unique_ptr<ContactPairs> contact_pairs_;
+  std::unique_ptr<btDbvtBroadphase> pair_broadphase_;  // the colliders alone: trigger and contact pairs
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;

@@ -40,10 +40,13 @@ int create_fresh(const std::filesystem::path& path, std::string& error) {
 }
 
 // Flushes the fresh file `fd` at `tmp` to disk and renames it to `target`,
-// then syncs the folder so the rename is durable. Removes `tmp` on failure.
-bool install(int fd, const std::filesystem::path& tmp, const std::filesystem::path& target, std::string& error) {
+// then syncs the folder so the rename is durable (neither flush when
+// Unsynced). Removes `tmp` on failure.
+bool install(int fd, const std::filesystem::path& tmp, const std::filesystem::path& target, std::string& error,
+             Durability durability = Durability::Synced) {
+    const bool synced = durability == Durability::Synced;
     bool ok = false;
-    if (::fsync(fd) != 0) error = describe(tmp, "fsync failed", errno);
+    if (synced && ::fsync(fd) != 0) error = describe(tmp, "fsync failed", errno);
     else ok = true;
     if (::close(fd) != 0 && ok) {
         error = describe(tmp, "close failed", errno);
@@ -57,6 +60,7 @@ bool install(int fd, const std::filesystem::path& tmp, const std::filesystem::pa
         ::unlink(tmp.c_str());
         return false;
     }
+    if (!synced) return true;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -127,7 +131,7 @@ ReadResult read_file(const std::filesystem::path& path) {
     return result;
 }
 
-WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data) {
+WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data, Durability durability) {
     WriteResult result;
     std::error_code ec;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -147,7 +151,7 @@ WriteResult write_file_atomic(const std::filesystem::path& path, std::string_vie
         ::unlink(tmp.c_str());
         return result;
     }
-    if (!install(fd, tmp, path, result.error)) return result;
+    if (!install(fd, tmp, path, result.error, durability)) return result;
     result.ok = true;
     result.written = true;
     return result;
@@ -210,7 +214,8 @@ bool keep_broken_copy(const std::filesystem::path& path) {
     return install(dst, tmp, aside, error);
 }
 
-WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk) {
+WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk,
+                             Durability durability) {
     // Reading a few kilobytes costs microseconds; an fsync and a rename cost milliseconds.
     ReadResult current = read_file(path);
     if (current.ok() && current.text == data) {
@@ -225,7 +230,7 @@ WriteResult replace_document(const std::filesystem::path& path, std::string_view
                                    ", so it is left as it is and nothing is written"};
         damaged_on_disk = false;
     }
-    return write_file_atomic(path, data);
+    return write_file_atomic(path, data, durability);
 }
 
 }  // namespace platform

@@ -27,6 +27,13 @@ struct WriteResult {
 // a few kilobytes, so a huge file is damage, not data.
 inline constexpr std::uintmax_t max_document_bytes = 1024u * 1024u;
 
+// How far a write must reach before it returns. Synced: the file and then
+// the rename are flushed to the disk (fsync), so that even a power cut
+// leaves the old file or the new one. Unsynced, for a scratch folder that
+// the run removes when it ends: the write is just as atomic for every reader
+// and against the process dying (the rename), but nothing waits for the disk.
+enum class Durability { Synced, Unsynced };
+
 // Reads a whole regular file. A path that does not exist is Missing; a folder
 // or a pipe in the file's place, a file we may not open or one that is too
 // large is Unreadable. Never blocks on a pipe, never throws.
@@ -39,7 +46,8 @@ ReadResult read_file(const std::filesystem::path& path);
 // the folder is then synced so the rename itself is durable. A link at `path`
 // is replaced, never written through. Creates the parent folder when missing.
 // Never throws.
-WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data);
+WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data,
+                              Durability durability = Durability::Synced);
 
 // write_file_atomic, unless the file already holds exactly `data`: then nothing
 // is written (`written` is false) and the call costs one small read.
@@ -60,6 +68,7 @@ bool keep_broken_copy(const std::filesystem::path& path);
 // changes), a copy is kept aside first and, if that fails, nothing is written
 // (the error says why) and the flag stays set; then the flag is cleared and
 // the document written.
-WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk);
+WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk,
+                             Durability durability = Durability::Synced);
 
 }  // namespace platform

@@ -149,7 +149,8 @@ void NotificationService::store() {
         doc["scheduled"].push_back({{"id", n.id}, {"title", n.title}, {"text", n.text},
                                     {"small_icon", n.small_icon}, {"large_icon", n.large_icon},
                                     {"channel", n.channel}, {"fire_time", n.fire_time}});
-    WriteResult w = replace_document(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n", keep_damaged_);
+    WriteResult w = replace_document(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n", keep_damaged_,
+                                     settings_.durability);
     last_error_ = w.error;
     if (!w.ok) log_("Notifications could not be stored: " + w.error);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/LogSink.h"
+#include "platform/fs/AtomicFile.h"
 
 namespace platform {
 
@@ -35,6 +36,8 @@ struct Notification {
 struct NotificationSettings {
     // The user's answer when the game asks for a permission.
     bool grant_on_request = true;
+    // Unsynced in a run's scratch data folder (see platform/fs/AtomicFile.h).
+    Durability durability = Durability::Synced;
 };
 
 // The local-notification service: run-time permissions, channels and scheduled
