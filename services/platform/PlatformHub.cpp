@@ -219,6 +219,9 @@ void PlatformHub::open_file_services(bool scratch) {
   notifications_ = std::make_unique<platform::NotificationService>(
       data_root_ / platform::NotificationService::file_name, settings, clock, log_);
   notifications_->defer_stores(true);  // written once a frame, at its end
+  // ... and, in the player's own folder, on a thread of its own, so that the
+  // frame does not wait for the disk.
+  if (!scratch) notifications_->write_in_background(true);
 }
 
 // ---------------------------------------------------------------- links
