@@ -12,9 +12,6 @@
 // its library as for any request that goes out.
 //
 //   first_frame_bench [--runs N] [SCENE ...]
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +28,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/runtime/EngineModules.h"
+#include "tests/platform/LoopbackServer.h"
 
 namespace {
 
@@ -42,19 +40,6 @@ double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// A loopback port that nothing listens on (bound for a moment, then let go).
-int closed_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
 }
 
 struct Figures {
@@ -102,7 +87,7 @@ int main(int argc, char** argv) {
   }
   const app::SettingOverrides overrides = {
       {"data.folder", folder},
-      {"probe.url", "http://127.0.0.1:" + std::to_string(closed_port()) + "/"},
+      {"probe.url", "http://127.0.0.1:" + std::to_string(tests::free_port_nobody_listens_on()) + "/"},
   };
 
   std::vector<std::string> scenes;

@@ -19,6 +19,7 @@
 using namespace platform;
 using namespace std::chrono_literals;
 using tests::LoopbackServer;
+using tests::free_port_nobody_listens_on;
 
 namespace {
 
@@ -30,18 +31,6 @@ bool pump_until_done(WebClient& web, const WebRequest& r, std::chrono::milliseco
         std::this_thread::sleep_for(2ms);
     }
     return r.done();
-}
-
-int free_port_nobody_listens_on() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 }  // namespace
