@@ -8,9 +8,9 @@
 namespace platform {
 
 SaveDocument::SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content,
-                           bool damaged_on_disk, LogSink log)
+                           bool damaged_on_disk, LogSink log, Durability durability)
     : name_(std::move(name)), path_(std::move(path)), content_(std::move(content)), damaged_on_disk_(damaged_on_disk),
-      log_(log ? std::move(log) : stdout_log()) {
+      log_(log ? std::move(log) : stdout_log()), durability_(durability) {
     if (!content_.is_object()) content_ = nlohmann::ordered_json::object();
 }
 
@@ -33,7 +33,8 @@ std::optional<std::string> SaveDocument::read_text(const std::string& key) const
 
 bool SaveDocument::commit() {
     WriteResult w = replace_document(
-        path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_);
+        path_, content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_,
+        durability_);
     last_error_ = w.error;
     written_ = w.written;
     if (!w.ok) log_("Save file \"" + name_ + "\": " + w.error);

@@ -14,8 +14,10 @@ namespace platform {
 // A name is a plain file name (letters, digits, '.', '_', '-', ' '), never a path.
 class SaveFileLibrary {
 public:
-    explicit SaveFileLibrary(std::filesystem::path folder, LogSink log = stdout_log())
-        : folder_(std::move(folder)), log_(log ? std::move(log) : stdout_log()) {}
+    // Unsynced only for a run's scratch folder (platform/fs/AtomicFile.h).
+    explicit SaveFileLibrary(std::filesystem::path folder, LogSink log = stdout_log(),
+                             Durability durability = Durability::Synced)
+        : folder_(std::move(folder)), log_(log ? std::move(log) : stdout_log()), durability_(durability) {}
 
     static bool valid_name(const std::string& name);
 
@@ -40,6 +42,7 @@ private:
     bool check_name(const std::string& name, std::string* error) const;
     std::filesystem::path folder_;
     LogSink log_;
+    Durability durability_;
 };
 
 }  // namespace platform

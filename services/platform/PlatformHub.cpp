@@ -206,16 +206,16 @@ std::string PlatformHub::use_temporary_data_folder(const std::vector<std::pair<s
 }
 
 void PlatformHub::open_file_services(bool scratch) {
-  prefs_ = std::make_unique<platform::PrefsStore>(data_root_ / platform::PrefsStore::file_name, log_);
-  saves_ = std::make_unique<platform::SaveFileLibrary>(data_root_ / "saves", log_);
+  // A scratch folder goes when the run ends: its writes stay atomic but do
+  // not wait for the disk (platform/fs/AtomicFile.h).
+  const platform::Durability durability = scratch ? platform::Durability::Unsynced : platform::Durability::Synced;
+  prefs_ = std::make_unique<platform::PrefsStore>(data_root_ / platform::PrefsStore::file_name, log_, durability);
+  saves_ = std::make_unique<platform::SaveFileLibrary>(data_root_ / "saves", log_, durability);
   // Fire times are wall-clock seconds; the run's own clock advances them, so
   // a headless run at thousands of times real time still sees its notifications come due.
   platform::NotificationService::Clock clock = [this] { return wall_base_ + engine_.time().unscaled_clock; };
-  // The notification store is written in the first frame of every fresh
-  // run ("Splash" asks for the permission and schedules): in a scratch
-  // folder, which goes when the run ends, it does not wait for the disk.
   platform::NotificationSettings settings = notification_settings_;
-  if (scratch) settings.durability = platform::Durability::Unsynced;
+  settings.durability = durability;
   notifications_ = std::make_unique<platform::NotificationService>(
       data_root_ / platform::NotificationService::file_name, settings, clock, log_);
   notifications_->defer_stores(true);  // written once a frame, at its end
