@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/CrashReporter.h"
+#include "app/FrameProfile.h"
 #include "app/FrontEnd.h"
 #include "app/GameModules.h"
 #include "app/Project.h"
@@ -55,18 +56,21 @@ engine::ScriptRunnerOptions runner_options(Project& project, bool quiet) {
 }
 
 namespace {
-int run_script(Project& project, const std::filesystem::path& script, bool quiet, const std::string& start = {}) {
+int run_script(Project& project, const std::filesystem::path& script, bool quiet, const std::string& start = {},
+               FrameProfile* profile = nullptr) {
   auto options = runner_options(project, quiet);
   options.start_override = start;
   // A crash in a headless run says where it happened, with the stack, on
   // standard error.
   CrashReporter::arm({});
-  options.setup = [&project, script](engine::Engine& e, engine::ScriptContext& ctx) {
+  options.setup = [&project, script, profile](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
+    if (profile) profile->attach(e);
     CrashReporter::watch({&e, nullptr, script.string(), 0, {}});
   };
-  options.teardown = [](engine::Engine& e, engine::ScriptContext& ctx) {
+  options.teardown = [profile](engine::Engine& e, engine::ScriptContext& ctx) {
     CrashReporter::unwatch();
+    if (profile) profile->finish(e);
     end_game_modules(e, ctx);
   };
   engine::ScriptRunner runner(project.registry(), project.content(), project.commands(), options);
@@ -88,7 +92,11 @@ int command_run(Project& project, const RunArgs& args) {
     if (window_available()) return hand_over_to_window();
     std::fprintf(stderr, "this build has no desktop window; running headless\n");
   }
-  return run_script(project, args.script, args.quiet, args.start);
+  if (!args.profile) return run_script(project, args.script, args.quiet, args.start);
+  FrameProfile profile;
+  const int code = run_script(project, args.script, args.quiet, args.start, &profile);
+  profile.print(stdout);
+  return code;
 }
 
 int command_validate(Project& project, const ValidateArgs& args) {

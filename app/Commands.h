@@ -22,6 +22,7 @@ struct RunArgs {
   bool window = false;
   bool quiet = false;
   std::string start;  // start in this scene instead of the script's
+  bool profile = false;  // time the frames phase by phase and print the sums
 };
 int command_run(Project& project, const RunArgs& args);
 

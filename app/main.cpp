@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   c_run->add_flag("--window", run.window, "watch the run in a window");
   c_run->add_flag("--quiet", run.quiet, "do not echo the game's log");
   c_run->add_option("--start", run.start, "start in this scene instead of the script's");
+  c_run->add_flag("--profile", run.profile, "time each phase of the frames and print the sums at the end");
 
   app::ValidateArgs validate;
   std::string extra_scenes;

@@ -43,13 +43,16 @@ struct Level {
   }
   PhysicsWorld& world() { return *engine->system<PhysicsWorld>(); }
   NavigationSystem& nav() { return *engine->system<NavigationSystem>(); }
+  // Objects are made whole, then switched on, as a scene load makes them:
+  // each collider enters the world with its size.
   SceneObject& box(Vec3 p, Vec3 size, bool trigger = false, float yaw = 0) {
-    SceneObject& o = engine->create_object("box");
+    SceneObject& o = engine->create_object_deferred("box");
     o.set_position(p);
     o.set_euler_angles({0, yaw, 0});
     auto& c = o.add<Collider>();
     c.set_box(size);
     c.trigger = trigger;
+    engine->activate(o);
     return o;
   }
 };
@@ -82,13 +85,14 @@ struct RayScene {
   RayScene() {
     Random& rnd = L.engine->random();
     for (int i = 0; i < 1000; ++i) {
-      SceneObject& o = L.engine->create_object("c");
+      SceneObject& o = L.engine->create_object_deferred("c");
       o.set_position({rnd.range(-100.0f, 100.0f), rnd.range(0.0f, 5.0f), rnd.range(-100.0f, 100.0f)});
       auto& c = o.add<Collider>();
       int k = i % 3;
       if (k == 0) c.set_box({rnd.range(0.5f, 3.0f), rnd.range(0.5f, 3.0f), rnd.range(0.5f, 3.0f)});
       else if (k == 1) c.set_sphere(rnd.range(0.3f, 1.5f));
       else c.set_capsule(rnd.range(0.3f, 0.6f), rnd.range(1.5f, 2.5f));
+      L.engine->activate(o);
     }
     L.engine->step(1.0f / 60);
     for (int i = 0; i < 256; ++i) {
@@ -143,21 +147,23 @@ struct StepScene {
     build_level(L, 40, 500 - 1 - 2 * 36);
     L.nav().rebuild();
     for (int i = 0; i < 3; ++i) {
-      SceneObject& e = L.engine->create_object("enemy");
+      SceneObject& e = L.engine->create_object_deferred("enemy");
       e.set_position({-30.0f + 30 * i, 0, -30});
       e.add<NavAgent>();
       auto& c = e.add<Collider>();
       c.set_capsule(0.4f, 2);
       c.center = {0, 1, 0};
+      L.engine->activate(e);
       L.agents.push_back(e.get<NavAgent>());
     }
-    SceneObject& p = L.engine->create_object("player");
+    SceneObject& p = L.engine->create_object_deferred("player");
     p.set_position({0, 0.1f, 0});
     auto& pc = p.add<Collider>();
     pc.set_capsule(0.4f, 1.8f);
     pc.center = {0, 0.9f, 0};
     L.mover = &p.add<CharacterMover>();
     L.mover->center = {0, 1, 0};
+    L.engine->activate(p);
     SceneObject& ball = L.box({2, 3, 2}, {0.3f, 0.3f, 0.3f});
     ball.add<RigidBody>();
     for (int i = 0; i < 300; ++i) frame();
@@ -177,8 +183,10 @@ struct StepScene {
 
 void BM_LevelPhysicsStep(benchmark::State& st) {
   static StepScene s;
+  const std::uint64_t measures = s.L.world().pair_measures();
   for (auto _ : st) s.frame();
   st.counters["colliders"] = double(s.L.world().colliders().size());
+  st.counters["measures_per_step"] = double(s.L.world().pair_measures() - measures) / double(st.iterations());
 }
 BENCHMARK(BM_LevelPhysicsStep);
 

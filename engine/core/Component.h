@@ -3,6 +3,7 @@
 // (colliders, cameras, audio sources, UI parts, ...) and game behaviours.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
@@ -57,9 +58,15 @@ class Component : public Referable {
   // fits one 64-byte pool slot, one cache line, in the frame's walk.
   bool enabled_ = true;
   bool created_ = false;     // on_create has run
-  bool live_ = false;        // currently counted as active and enabled (on_enable ran)
   bool destroyed_ = false;
-  bool started_ = false;     // a behaviour's on_first_frame has run
+  bool live_ = false;        // currently counted as active and enabled (on_enable ran)
+  bool started_ = false;     // a behaviour's on_first_frame has run (next to live_: see runs_frames)
+  // Live and started, read as one: the test the frame makes per behaviour.
+  bool runs_frames() const {
+    std::uint16_t both;
+    std::memcpy(&both, &live_, 2);
+    return both == 0x0101;
+  }
   SceneObject* object_ = nullptr;
   const Time* time_ = nullptr;  // the run's time, read every frame by behaviours
   const ClassInfo* info_ = nullptr;

@@ -306,6 +306,7 @@ void Engine::step(float dt) { step(dt, dt); }
 void Engine::set_system_timing(bool on) {
   frame_times_.system_timing = on;
   std::fill(frame_times_.system.begin(), frame_times_.system.end(), 0.0);
+  frame_times_.phase.fill(0.0);
 }
 
 template <class F>
@@ -322,15 +323,20 @@ void Engine::each_system(F&& fn) {
 }
 
 void Engine::step(float dt, float unscaled_dt) {
-  // Each phase's time is the time since the previous phase ended: one clock
-  // read a phase.
-  auto mark = FrameTimes::Clock::now();
-  auto lap = [this, &mark](FramePhase p) {
+  // While timing is on, each phase's time is the time since the previous
+  // phase ended: one clock read a phase. Otherwise the clock is not read.
+  const bool timing = frame_times_.system_timing;
+  FrameTimes::Clock::time_point mark{};
+  if (timing) {
+    mark = FrameTimes::Clock::now();
+    std::fill(frame_times_.system.begin(), frame_times_.system.end(), 0.0);
+  }
+  auto lap = [this, timing, &mark](FramePhase p) {
+    if (!timing) return;
     const auto now = FrameTimes::Clock::now();
     frame_times_.phase[static_cast<std::size_t>(p)] = std::chrono::duration<double>(now - mark).count();
     mark = now;
   };
-  if (frame_times_.system_timing) std::fill(frame_times_.system.begin(), frame_times_.system.end(), 0.0);
   ++steps_begun_;
   time_.unscaled_delta = unscaled_dt;
   time_.delta = dt * time_.scale;
@@ -378,20 +384,24 @@ void Engine::step(float dt, float unscaled_dt) {
   }
 
   {
-    auto& list = frame_list_;
-    const std::size_t n = list.size();
+    // The list does not change while it runs (behaviours made now join at
+    // the next frame, destroyed ones leave at its end): it is read once.
+    Behaviour* const* list = frame_list_.data();
+    const std::size_t n = frame_list_.size();
+    auto call = [this](Behaviour* b) {
+      if (b->runs_frames()) guard(*b, "on_frame", [b] { b->on_frame(); });
+    };
+    std::size_t i = 0;
     // The behaviours and their objects lie in order in their pools: in a
     // list too long for the caches, asking for those a few calls ahead keeps
     // the loop from waiting on memory. A short list is in the caches already.
-    const std::size_t ahead = n > k_prefetch_from ? n - 8 : 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i < ahead) {
+    if (n > k_prefetch_from)
+      for (const std::size_t ahead = n - 8; i < ahead; ++i) {
         prefetch(list[i + 8]);
         prefetch(list[i + 4]->object_);
+        call(list[i]);
       }
-      Behaviour* b = list[i];
-      if (b->live_ && b->started_) guard(*b, "on_frame", [b] { b->on_frame(); });
-    }
+    for (; i < n; ++i) call(list[i]);
   }
 
   lap(FramePhase::Behaviours);
@@ -403,18 +413,18 @@ void Engine::step(float dt, float unscaled_dt) {
   lap(FramePhase::Updates);
 
   {
-    auto& list = after_frame_list_;
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Behaviour* const* list = after_frame_list_.data();
+    for (std::size_t i = 0, n = after_frame_list_.size(); i < n; ++i) {
       Behaviour* b = list[i];
-      if (b->live_ && b->started_) guard(*b, "on_after_frame", [b] { b->on_after_frame(); });
+      if (b->runs_frames()) guard(*b, "on_after_frame", [b] { b->on_after_frame(); });
     }
   }
   lap(FramePhase::AfterFrame);
   {
-    auto& list = overlay_list_;
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Behaviour* const* list = overlay_list_.data();
+    for (std::size_t i = 0, n = overlay_list_.size(); i < n; ++i) {
       Behaviour* b = list[i];
-      if (b->live_ && b->started_) guard(*b, "on_draw_overlay", [b] { b->on_draw_overlay(); });
+      if (b->runs_frames()) guard(*b, "on_draw_overlay", [b] { b->on_draw_overlay(); });
     }
   }
   each_system([this](System& s) { s.overlay_phase(*this); });

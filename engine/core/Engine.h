@@ -138,8 +138,9 @@ class Engine {
   // ---- the frame ----
   void step(float dt);
   void step(float dt, float unscaled_dt);
-  // How long each phase of the last step took (and each system, while
-  // system timing is on).
+  // How long each phase of the last step took, and each system's share:
+  // measured only while timing is on (the desktop inspector, run --profile),
+  // all zero otherwise.
   const FrameTimes& frame_times() const { return frame_times_; }
   void set_system_timing(bool on);
 

@@ -1,11 +1,11 @@
 #pragma once
 // How long each phase of the last frame took (Engine::frame_times()), read
-// by the desktop inspector and by anything else that watches the frame
-// budget. A phase costs one read of the steady clock; nothing is allocated
-// per frame. With system timing switched on, each system's share of the
-// phases it takes part in is measured too (one more clock read per system
-// and phase), so physics and navigation, both in the physics phase, show
-// apart.
+// by the desktop inspector and by `nightshift run --profile`. Measured only
+// while timing is switched on (Engine::set_system_timing): then a phase
+// costs one read of the steady clock, and each system's share of the phases
+// it takes part in one more per system and phase, so physics and
+// navigation, both in the physics phase, show apart. Nothing is allocated
+// per frame; with timing off the clock is not read at all.
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -37,7 +37,7 @@ struct FrameTimes {
   // Seconds spent in each phase of the last frame.
   std::array<double, k_frame_phase_count> phase{};
   // Seconds each system spent in the last frame, by the order systems were
-  // added (Engine::systems()); zero while system timing is off.
+  // added (Engine::systems()); zero while timing is off, as are the phases.
   std::vector<double> system;
   bool system_timing = false;
 

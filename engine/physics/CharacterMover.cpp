@@ -8,14 +8,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 namespace {
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 ev(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
 
 bool blocks(const Collider* c, const SceneObject& self) {
   if (!c || c->trigger) return false;

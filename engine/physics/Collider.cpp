@@ -37,7 +37,7 @@ void Collider::describe(Describe<Collider>& d) {
 
 Collider::Params Collider::params() const {
   Vec3 s = object().lossy_scale();
-  return Params{shape, size, radius, height, center, trigger, {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}};
+  return params({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
 Vec3 Collider::world_center() const { return object().transform_point(center); }

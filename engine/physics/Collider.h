@@ -8,6 +8,7 @@
 //              - collider: {capsule: [0.5, 2]}     # radius, total height (y axis)
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,12 +16,15 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btBroadphaseProxy;
 
 namespace engine {
 
 template <class T>
 class Describe;
 class PhysicsWorld;
+class ContactPairs;
+struct PairSlot;
 
 enum class ColliderShape : std::uint8_t { Box, Sphere, Capsule };
 
@@ -60,6 +64,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ContactPairs;
   friend class CharacterMover;
   friend bool intersect_ray(const Collider&, const Ray&, float, float&, Vec3&);
   struct Params {
@@ -72,6 +77,8 @@ class Collider : public Component {
     bool operator==(const Params&) const = default;
   };
   Params params() const;
+  // The same with a scale already known (the transform did not change).
+  Params params(Vec3 scale) const { return Params{shape, size, radius, height, center, trigger, scale}; }
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btCollisionShape> bt_shape_;
@@ -83,6 +90,14 @@ class Collider : public Component {
   std::uint32_t serial_ = 0;       // order of registration; ties in pair lists
   bool moved_ = false;             // moved, resized or enabled since the last pair pass
   int index_ = -1;                 // slot in the world's list
+  // How far any point of the shape has moved in all, as the world placed it:
+  // each placement adds the centre's travel and the rotation times the reach
+  // (the farthest point of the shape from its centre).
+  double travel_ = 0;
+  float reach_ = 0;
+  std::uint32_t shape_gen_ = 0;    // counts the shape's rebuilds
+  std::vector<PairSlot*> slots_;   // the pairs it is in (ContactPairs)
+  btBroadphaseProxy* pair_proxy_ = nullptr;  // in the world's broadphase of colliders
 };
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/ContactPairs.h"
 #include "engine/physics/RayShapes.h"
 #include "engine/physics/RigidBody.h"
 
@@ -22,11 +24,18 @@ constexpr float k_ray_far = 1.0e5f;        // "unlimited" rays stop here
 constexpr float k_contact_begin = 0.001f;  // solid shapes this close start a contact
 constexpr float k_contact_keep = 0.02f;    // and keep it until farther apart than this
 constexpr float k_touch_depth = 0.002f;    // a trigger pair needs at least this much overlap
+constexpr int k_manifold_list = 32;
 
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 ev(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Quat eq(const btQuaternion& q) { return {float(q.x()), float(q.y()), float(q.z()), float(q.w())}; }
+// How far any point of a shape of that reach moves when its centre and
+// rotation go from (c0, q0) to (c1, q1): the centre's travel, plus the chord
+// of the turn, 2 sin(angle / 2) (the length of the vector part of the
+// relative rotation, taken so that small turns keep their precision), times
+// the reach.
+double travel(Vec3 c0, Quat q0, Vec3 c1, Quat q1, float reach) {
+  const Quat r = q1 * q0.conjugate();
+  const double turn = std::sqrt(double(r.x) * r.x + double(r.y) * r.y + double(r.z) * r.z);
+  return double((c1 - c0).length()) + 2.0 * turn * reach + 1e-6;
+}
 
 Collider* collider_of(const btCollisionObject* o) {
   return o && o->getUserIndex() == k_collider_tag ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
@@ -45,24 +54,6 @@ struct Collect : btDbvt::ICollide {
   void Process(const btDbvtNode* leaf) override {
     auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
     if (Collider* c = collider_of(static_cast<btCollisionObject*>(proxy->m_clientObject))) out->push_back(c);
-  }
-};
-
-struct ClosestPoint : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* a = nullptr;
-  float min_dist = 1e30f;
-  btVector3 point{0, 0, 0}, normal{0, 1, 0};  // normal towards a
-  bool any = false;
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                           const btCollisionObjectWrapper*, int, int) override {
-    float d = float(cp.getDistance());
-    if (d < min_dist) {
-      min_dist = d;
-      any = true;
-      point = cp.getPositionWorldOnB();
-      normal = w0->getCollisionObject() == a ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-    }
-    return 0;
   }
 };
 
@@ -95,11 +86,13 @@ Collider* PhysicsWorld::collider_of(const btCollisionObject* o) { return engine:
 
 // Bullet's contact and collision-algorithm pools are 4,096 entries each by
 // default, some 4 MB written through when the world is made: a start-up
-// cost paid by every run. A scene has far fewer touching pairs; past the
-// pool, Bullet takes entries from the heap.
+// cost paid by every run. Manifolds hold the rigid bodies' contacts and the
+// movers' queries only (the trigger and contact pairs keep an algorithm
+// each, with no manifold of their own: ContactPairs), a few at a time; past
+// a pool, Bullet takes entries from the heap.
 static btDefaultCollisionConstructionInfo pool_sizes() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
   return info;
 }
@@ -117,13 +110,31 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())),
       scratch_(std::make_unique<Scratch>()) {
+  // A broadphase of the colliders alone: its pair cache tells the contact
+  // pairs which colliders' bounds meet, and they keep their narrowphase from
+  // frame to frame. The world's own broadphase (rays, sweeps, the bodies'
+  // contacts) never pairs two colliders, so a step of the bodies does not
+  // walk the thousands of pairs a level's still colliders make.
+  contact_pairs_ = std::make_unique<ContactPairs>(*dispatcher_, world_->getDispatchInfo(), k_contact_keep);
+  pair_broadphase_ = std::make_unique<btDbvtBroadphase>();
+  pair_broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(contact_pairs_.get());
+  // The dispatcher lists the manifolds of the bodies' contacts and of the
+  // movers' queries; its list is grown up front, so that a steady frame
+  // with a few more of them at once than before does not grow it.
+  {
+    btSphereShape shape(1);
+    btCollisionObject stand_in;
+    stand_in.setCollisionShape(&shape);
+    btPersistentManifold* made[k_manifold_list];
+    for (auto& m : made) m = dispatcher_->getNewManifold(&stand_in, &stand_in);
+    for (int i = k_manifold_list; i-- > 0;) dispatcher_->releaseManifold(made[i]);
+  }
   world_->setGravity(bt(settings_.gravity));
   // Colliders update their own bounds when they move; each step refreshes
   // only the bodies'.
   world_->setForceUpdateAllAabbs(false);
   colliders_.reserve(256);
   moved_.reserve(256);
-  found_.reserve(256);
   pairs_.reserve(256);
   fresh_.reserve(256);
   merged_.reserve(256);
@@ -139,6 +150,8 @@ PhysicsWorld::~PhysicsWorld() {
     b->world_ = nullptr;
   }
   for (auto* c : colliders_) {
+    if (c->pair_proxy_) pair_broadphase_->destroyProxy(c->pair_proxy_, dispatcher_.get());
+    c->pair_proxy_ = nullptr;
     world_->removeCollisionObject(c->bt_object_.get());
     c->bt_object_.reset();
     c->world_ = nullptr;
@@ -177,6 +190,21 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::build_shape(Collider& c) {
     if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.bt_object_->setCollisionFlags(flags);
   }
+  // How far the shape reaches from its centre (ContactPairs).
+  switch (p.shape) {
+    case ColliderShape::Box:
+      c.reach_ = Vec3{p.size.x * p.scale.x, p.size.y * p.scale.y, p.size.z * p.scale.z}.length() * 0.5f;
+      break;
+    case ColliderShape::Sphere:
+      c.reach_ = float(static_cast<btSphereShape*>(shape.get())->getRadius());
+      break;
+    case ColliderShape::Capsule: {
+      auto* cap = static_cast<btCapsuleShape*>(shape.get());
+      c.reach_ = float(cap->getRadius() + cap->getHalfHeight());
+      break;
+    }
+  }
+  ++c.shape_gen_;
   // The old shape lives until the caller has rebuilt the bodies using it.
   std::swap(c.bt_shape_, shape);
   c.built_ = p;
@@ -196,15 +224,23 @@ void PhysicsWorld::add(Collider& c) {
   c.synced_version_ = ~0ull;
   c.index_ = int(colliders_.size());
   colliders_.push_back(&c);
+  c.slots_.reserve(8);  // most colliders meet a few others: their pairs come without a steady frame allocating
   sync(c);
   world_->addCollisionObject(c.bt_object_.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  const btBroadphaseProxy* placed = c.bt_object_->getBroadphaseHandle();
+  c.pair_proxy_ = pair_broadphase_->createProxy(placed->m_aabbMin, placed->m_aabbMax,
+                                                c.bt_object_->getCollisionShape()->getShapeType(), c.bt_object_.get(),
+                                                btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+                                                dispatcher_.get());
   for (SceneObject* o = &c.object(); o; o = o->parent())
     if (auto* b = o->get<RigidBody>(); b && b->in_world()) rebuild_body(*b);
 }
 
 void PhysicsWorld::unlink(Collider& c) {
   drop_pairs_of(c);
+  if (c.pair_proxy_) pair_broadphase_->destroyProxy(c.pair_proxy_, dispatcher_.get());
+  c.pair_proxy_ = nullptr;
   world_->removeCollisionObject(c.bt_object_.get());
   int i = c.index_;
   colliders_[i] = colliders_.back();
@@ -245,20 +281,32 @@ void PhysicsWorld::drop_pairs_of(const Collider& c) {
 
 void PhysicsWorld::sync(Collider& c) {
   if (!c.bt_object_) return;
-  Collider::Params p = c.params();
-  if (!(p == c.built_)) {
+  const std::uint64_t v = c.object().transform_version();
+  const bool placed = v != c.synced_version_;
+  // The scale comes from the transform: while that stands, only the fields
+  // can have changed.
+  const Collider::Params p = placed ? c.params() : c.params(c.built_.scale);
+  const bool rebuilt = !(p == c.built_);
+  if (rebuilt) {
     auto old = build_shape(c);
     for (SceneObject* o = &c.object(); o; o = o->parent())
       if (auto* b = o->get<RigidBody>(); b && b->in_world()) rebuild_body(*b);
   }
-  std::uint64_t v = c.object().transform_version();
-  if (v != c.synced_version_) {
+  if (placed) {
+    const Vec3 centre = c.world_center();
+    const Quat rotation = c.object().rotation();
+    if (c.synced_version_ != ~0ull) c.travel_ += travel(c.synced_center_, c.synced_rotation_, centre, rotation, c.reach_);
     c.synced_version_ = v;
-    c.synced_center_ = c.world_center();
-    c.synced_rotation_ = c.object().rotation();
+    c.synced_center_ = centre;
+    c.synced_rotation_ = rotation;
     c.bt_object_->setWorldTransform(btTransform(bt(c.synced_rotation_), bt(c.synced_center_)));
-    if (c.bt_object_->getBroadphaseHandle()) world_->updateSingleAabb(c.bt_object_.get());
     c.moved_ = true;
+  }
+  // A resized shape needs its new bounds in the broadphase as much as a moved one.
+  if ((placed || rebuilt) && c.bt_object_->getBroadphaseHandle()) {
+    world_->updateSingleAabb(c.bt_object_.get());
+    const btBroadphaseProxy* in_world = c.bt_object_->getBroadphaseHandle();
+    pair_broadphase_->setAabb(c.pair_proxy_, in_world->m_aabbMin, in_world->m_aabbMax, dispatcher_.get());
   }
 }
 
@@ -430,8 +478,8 @@ void PhysicsWorld::configure_body(RigidBody& b) {
   b.built_gravity_ = b.gravity;
 }
 
-void PhysicsWorld::step_bodies(float dt) {
-  if (bodies_.empty()) return;
+bool PhysicsWorld::step_bodies(float dt) {
+  if (bodies_.empty()) return false;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     RigidBody& b = *bodies_[i];
     if (b.built_mass_ != b.mass || b.built_kinematic_ != b.kinematic || b.built_gravity_ != b.gravity)
@@ -463,13 +511,14 @@ void PhysicsWorld::step_bodies(float dt) {
     ++n;
   }
   if (n == settings_.max_substeps) accumulator_ = 0;  // a long frame drops its backlog
-  if (n == 0) return;
+  if (n == 0) return false;
   for (auto* b : bodies_) {
     if (b->kinematic || !b->body_->isActive()) continue;
     const btTransform& t = b->body_->getWorldTransform();
     b->object().set_position_and_rotation(ev(t.getOrigin()), eq(t.getRotation()));
     b->written_version_ = b->object().transform_version();
   }
+  return true;
 }
 
 // ------------------------------------------------------------ pairs
@@ -485,33 +534,12 @@ const PhysicsWorld::Pair* PhysicsWorld::find_pair(const Collider* a, const Colli
   return it != pairs_.end() && it->a == a && it->b == b ? &*it : nullptr;
 }
 
+std::uint64_t PhysicsWorld::pair_measures() const { return contact_pairs_->measures(); }
+
 bool PhysicsWorld::overlapping(const Collider& a, const Collider& b) const {
   const Collider* lo = a.serial_ < b.serial_ ? &a : &b;
   const Collider* hi = lo == &a ? &b : &a;
   return find_pair(lo, hi) != nullptr;
-}
-
-bool PhysicsWorld::test_pair(Collider& a, Collider& b, bool existing_contact, Pair& out) {
-  ClosestPoint cb;
-  cb.a = a.bt_object_.get();
-  cb.m_closestDistanceThreshold = k_contact_keep;
-  world_->contactPairTest(a.bt_object_.get(), b.bt_object_.get(), cb);
-  if (out.trigger && (!cb.any || cb.min_dist > -k_touch_depth)) {
-    // Shapes that only touch (a zone standing on the floor) are not inside
-    // each other. But a shape inside a volume and flush with one of its
-    // faces (feet on the floor of a volume that stands on the floor) comes
-    // out of the contact test as touching, or not at all: it is inside when
-    // its centre is.
-    if (!(a.trigger && a.holds(b.world_center())) && !(b.trigger && b.holds(a.world_center()))) return false;
-    out.point = b.world_center();
-    out.normal = Vec3{0, 1, 0};
-    return true;
-  }
-  if (!cb.any) return false;
-  if (!out.trigger && cb.min_dist > (existing_contact ? k_contact_keep : k_contact_begin)) return false;
-  out.point = ev(cb.point);
-  out.normal = ev(cb.normal);
-  return true;
 }
 
 void PhysicsWorld::update_pairs() {
@@ -519,20 +547,30 @@ void PhysicsWorld::update_pairs() {
   for (auto* c : colliders_)
     if (c->moved_) moved_.push_back(c);
   if (moved_.empty()) return;
+  // The broadphase drops pairs whose bounds no longer meet.
+  pair_broadphase_->calculateOverlappingPairs(dispatcher_.get());
   fresh_.clear();
+  ++pair_pass_;
   for (auto* c : moved_) {
-    Vec3 lo, hi;
-    c->world_bounds(lo, hi);
-    Vec3 pad{k_contact_keep, k_contact_keep, k_contact_keep};
-    found_.clear();
-    query_bounds(lo - pad, hi + pad, found_);
-    for (auto* o : found_) {
-      if (o == c || &o->object() == &c->object()) continue;
-      Collider* a = c->serial_ < o->serial_ ? c : o;
-      Collider* b = a == c ? o : c;
-      Pair p{a, b, a->trigger || b->trigger, {}, {}};
-      bool existing = !p.trigger && find_pair(a, b) != nullptr;
-      if (test_pair(*a, *b, existing, p)) fresh_.push_back(p);
+    for (PairSlot* s : c->slots_) {
+      if (s->pass == pair_pass_) continue;  // both sides moved
+      s->pass = pair_pass_;
+      Pair p{s->a, s->b, s->a->trigger || s->b->trigger, {}, {}};
+      // A trigger pair needs an overlap; a contact starts when the shapes
+      // touch and lasts until they are farther apart.
+      const float cutoff = p.trigger ? -k_touch_depth
+                                     : (find_pair(p.a, p.b) ? k_contact_keep : k_contact_begin);
+      if (contact_pairs_->within(*s, cutoff, p.point, p.normal)) {
+        fresh_.push_back(p);
+      } else if (p.trigger && ((p.a->trigger && p.a->holds(p.b->world_center())) ||
+                               (p.b->trigger && p.b->holds(p.a->world_center())))) {
+        // A shape inside a volume and flush with one of its faces (feet on
+        // the floor of a volume that stands on the floor) measures as only
+        // touching, or not at all: it is inside when its centre is.
+        p.point = p.b->world_center();
+        p.normal = Vec3{0, 1, 0};
+        fresh_.push_back(p);
+      }
     }
   }
   std::sort(fresh_.begin(), fresh_.end(), pair_less);
@@ -596,8 +634,8 @@ void PhysicsWorld::deliver_events() {
 
 void PhysicsWorld::physics_phase(Engine&, float dt) {
   sync_all();
-  step_bodies(dt);
-  sync_all();
+  const bool stepped = step_bodies(dt);
+  if (stepped) sync_all();
   update_pairs();
   deliver_events();
 }

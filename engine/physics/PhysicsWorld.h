@@ -51,6 +51,7 @@ class RigidBody;
 class Camera;
 class SceneObject;
 class Behaviour;
+class ContactPairs;
 
 class PhysicsWorld : public System {
  public:
@@ -79,6 +80,9 @@ class PhysicsWorld : public System {
   // ---- what is in the world ----
   const std::vector<Collider*>& colliders() const { return colliders_; }
   std::size_t pair_count() const { return pairs_.size(); }
+  // Narrowphase measures of trigger and contact pairs so far (a pair whose
+  // shapes cannot have crossed its deciding distance is not measured).
+  std::uint64_t pair_measures() const;
   bool overlapping(const Collider& a, const Collider& b) const;
   // The object currently pressed through the pointer, or null.
   SceneObject* pressed_object() const { return pressed_; }
@@ -124,12 +128,12 @@ class PhysicsWorld : public System {
   };
   std::unique_ptr<btCollisionShape> build_shape(Collider& c);
   void sync_all();
-  void step_bodies(float dt);
+  // Whether the bodies took a step (their colliders may have moved).
+  bool step_bodies(float dt);
   void update_pairs();
   void deliver_events();
   void rebuild_body(RigidBody& b);
   void configure_body(RigidBody& b);
-  bool test_pair(Collider& a, Collider& b, bool existing_contact, Pair& out);
   void drop_pairs_of(const Collider& c);
   // Takes a collider out of the Bullet world and the list, with its pairs.
   void unlink(Collider& c);
@@ -142,6 +146,9 @@ class PhysicsWorld : public System {
   PhysicsSettings settings_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  // Before the broadphase and the world, which call it until they are gone.
+  std::unique_ptr<ContactPairs> contact_pairs_;
+  std::unique_ptr<btDbvtBroadphase> pair_broadphase_;  // the colliders alone: trigger and contact pairs
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -150,12 +157,12 @@ class PhysicsWorld : public System {
   std::vector<RigidBody*> bodies_;
   std::vector<Camera*> cameras_;
   std::uint32_t collider_serial_ = 0;
+  std::uint32_t pair_pass_ = 0;
   std::uint64_t camera_order_ = 0;
   float accumulator_ = 0;
 
   // Reused every frame.
   std::vector<Collider*> moved_;
-  std::vector<Collider*> found_;
   std::vector<Pair> pairs_, fresh_, merged_;
   std::vector<Event> events_;
   struct Scratch;

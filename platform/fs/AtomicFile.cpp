@@ -59,10 +59,11 @@ int create_fresh(const At& f, std::string& error) {
 
 // Flushes the fresh file `fd` at `tmp` to disk and renames it to `target`
 // (both in the same folder), then syncs the folder so the rename is
-// durable. Removes `tmp` on failure.
-bool install(int fd, const At& tmp, const At& target, std::string& error) {
+// durable (neither flush when Unsynced). Removes `tmp` on failure.
+bool install(int fd, const At& tmp, const At& target, std::string& error, Durability durability) {
+    const bool synced = durability == Durability::Synced;
     bool ok = false;
-    if (::fsync(fd) != 0) error = describe(tmp.shown, "fsync failed", errno);
+    if (synced && ::fsync(fd) != 0) error = describe(tmp.shown, "fsync failed", errno);
     else ok = true;
     if (::close(fd) != 0 && ok) {
         error = describe(tmp.shown, "close failed", errno);
@@ -76,7 +77,7 @@ bool install(int fd, const At& tmp, const At& target, std::string& error) {
         ::unlinkat(tmp.dir, tmp.name.c_str(), 0);
         return false;
     }
-    ::fsync(target.dir);  // best effort: some file systems refuse fsync on folders
+    if (synced) ::fsync(target.dir);  // best effort: some file systems refuse fsync on folders
     return true;
 }
 
@@ -130,7 +131,7 @@ ReadResult read_at(const At& f, std::uintmax_t max_bytes) {
     return result;
 }
 
-WriteResult write_at(const At& f, std::string_view data) {
+WriteResult write_at(const At& f, std::string_view data, Durability durability) {
     WriteResult result;
     // One writer per file in this program, so a fixed temporary name is enough;
     // a temporary left by a crash is removed and made anew by the next write.
@@ -143,7 +144,7 @@ WriteResult write_at(const At& f, std::string_view data) {
         ::unlinkat(tmp.dir, tmp.name.c_str(), 0);
         return result;
     }
-    if (!install(fd, tmp, f, result.error)) return result;
+    if (!install(fd, tmp, f, result.error, durability)) return result;
     result.ok = true;
     result.written = true;
     return result;
@@ -198,10 +199,10 @@ bool keep_broken_copy_at(const At& f) {
         ::unlinkat(tmp.dir, tmp.name.c_str(), 0);
         return false;
     }
-    return install(dst, tmp, aside, error);
+    return install(dst, tmp, aside, error, Durability::Synced);
 }
 
-WriteResult replace_at(const At& f, std::string_view data, bool& damaged_on_disk) {
+WriteResult replace_at(const At& f, std::string_view data, bool& damaged_on_disk, Durability durability) {
     // Reading a few kilobytes costs microseconds; an fsync and a rename cost milliseconds.
     ReadResult current = read_at(f, max_document_bytes);
     if (current.ok() && current.text == data) {
@@ -215,7 +216,7 @@ WriteResult replace_at(const At& f, std::string_view data, bool& damaged_on_disk
                                    ".broken, so it is left as it is and nothing is written"};
         damaged_on_disk = false;
     }
-    return write_at(f, data);
+    return write_at(f, data, durability);
 }
 
 std::string file_name(const std::filesystem::path& path) { return path.filename().string(); }
@@ -258,11 +259,11 @@ int open_folder_for_write(const std::filesystem::path& path, std::string& error)
 
 }  // namespace
 
-WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data) {
+WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data, Durability durability) {
     WriteResult result;
     Closer dir{open_folder_for_write(path, result.error)};
     if (dir.fd < 0) return result;
-    return write_at({dir.fd, file_name(path), path}, data);
+    return write_at({dir.fd, file_name(path), path}, data, durability);
 }
 
 WriteResult write_file_if_changed(const std::filesystem::path& path, std::string_view data) {
@@ -276,16 +277,17 @@ bool keep_broken_copy(const std::filesystem::path& path) {
     return keep_broken_copy_at({dir.fd, file_name(path), path});
 }
 
-WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk) {
+WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk,
+                             Durability durability) {
     WriteResult result;
     Closer dir{open_folder_for_write(path, result.error)};
     if (dir.fd < 0) return result;
-    return replace_at({dir.fd, file_name(path), path}, data, damaged_on_disk);
+    return replace_at({dir.fd, file_name(path), path}, data, damaged_on_disk, durability);
 }
 
 WriteResult replace_document_in(int dir_fd, const std::string& name, const std::filesystem::path& shown,
-                                std::string_view data, bool& damaged_on_disk) {
-    return replace_at({dir_fd, name, shown}, data, damaged_on_disk);
+                                std::string_view data, bool& damaged_on_disk, Durability durability) {
+    return replace_at({dir_fd, name, shown}, data, damaged_on_disk, durability);
 }
 
 }  // namespace platform

@@ -28,6 +28,13 @@ struct WriteResult {
 // a few kilobytes, so a huge file is damage, not data.
 inline constexpr std::uintmax_t max_document_bytes = 1024u * 1024u;
 
+// How far a write must reach before it returns. Synced: the file and then
+// the rename are flushed to the disk (fsync), so that even a power cut
+// leaves the old file or the new one. Unsynced, for a scratch folder that
+// the run removes when it ends: the write is just as atomic for every reader
+// and against the process dying (the rename), but nothing waits for the disk.
+enum class Durability { Synced, Unsynced };
+
 // Reads a whole regular file of at most `max_bytes`. A path that does not
 // exist is Missing; a folder, a pipe or a device in the file's place (also
 // through a link), a file we may not open or one past the limit is
@@ -43,7 +50,8 @@ ReadResult read_file(const std::filesystem::path& path, std::uintmax_t max_bytes
 // the folder is then synced so the rename itself is durable. A link at `path`
 // is replaced, never written through. Creates the parent folder when missing.
 // Never throws.
-WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data);
+WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view data,
+                              Durability durability = Durability::Synced);
 
 // write_file_atomic, unless the file already holds exactly `data`: then nothing
 // is written (`written` is false) and the call costs one small read.
@@ -64,7 +72,8 @@ bool keep_broken_copy(const std::filesystem::path& path);
 // changes), a copy is kept aside first and, if that fails, nothing is written
 // (the error says why) and the flag stays set; then the flag is cleared and
 // the document written.
-WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk);
+WriteResult replace_document(const std::filesystem::path& path, std::string_view data, bool& damaged_on_disk,
+                             Durability durability = Durability::Synced);
 
 // The same as read_file and replace_document for the file `name` inside the
 // open folder `dir_fd` (see OwnFolder.h), so that nothing on the way to the
@@ -72,6 +81,7 @@ WriteResult replace_document(const std::filesystem::path& path, std::string_view
 // temporary and the kept copy are made in that folder too.
 ReadResult read_file_in(int dir_fd, const std::string& name, const std::filesystem::path& shown);
 WriteResult replace_document_in(int dir_fd, const std::string& name, const std::filesystem::path& shown,
-                                std::string_view data, bool& damaged_on_disk);
+                                std::string_view data, bool& damaged_on_disk,
+                                Durability durability = Durability::Synced);
 
 }  // namespace platform

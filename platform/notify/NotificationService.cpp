@@ -64,7 +64,33 @@ NotificationService::NotificationService(std::filesystem::path path, Notificatio
     load();
 }
 
-NotificationService::~NotificationService() { flush(); }
+NotificationService::~NotificationService() {
+    flush();
+    if (writer_) {
+        writer_->wait();
+        report_background_write();
+    }
+}
+
+void NotificationService::write_in_background(bool on) {
+    if (on == (writer_ != nullptr)) return;
+    if (on) {
+        // The writer keeps the damaged file's copy-aside from here on.
+        writer_ = std::make_unique<DocumentWriter>(path_, keep_damaged_, settings_.durability);
+        keep_damaged_ = false;
+        return;
+    }
+    writer_->wait();
+    report_background_write();
+    writer_.reset();
+}
+
+void NotificationService::report_background_write() {
+    std::string error;
+    if (!writer_->take_result(error)) return;
+    last_error_ = error;
+    if (!error.empty()) log_("Notifications could not be stored: " + error);
+}
 
 void NotificationService::defer_stores(bool on) {
     defer_ = on;
@@ -72,6 +98,7 @@ void NotificationService::defer_stores(bool on) {
 }
 
 void NotificationService::flush() {
+    if (writer_) report_background_write();
     if (dirty_) store();
 }
 
@@ -149,7 +176,12 @@ void NotificationService::store() {
         doc["scheduled"].push_back({{"id", n.id}, {"title", n.title}, {"text", n.text},
                                     {"small_icon", n.small_icon}, {"large_icon", n.large_icon},
                                     {"channel", n.channel}, {"fire_time", n.fire_time}});
-    WriteResult w = replace_document(path_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n", keep_damaged_);
+    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    if (writer_) {
+        writer_->write(std::move(text));
+        return;
+    }
+    WriteResult w = replace_document(path_, text, keep_damaged_, settings_.durability);
     last_error_ = w.error;
     if (!w.ok) log_("Notifications could not be stored: " + w.error);
 }

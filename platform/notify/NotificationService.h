@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/LogSink.h"
+#include "platform/fs/AtomicFile.h"
+#include "platform/fs/DocumentWriter.h"
 
 namespace platform {
 
@@ -35,6 +38,8 @@ struct Notification {
 struct NotificationSettings {
     // The user's answer when the game asks for a permission.
     bool grant_on_request = true;
+    // Unsynced in a run's scratch data folder (see platform/fs/AtomicFile.h).
+    Durability durability = Durability::Synced;
 };
 
 // The local-notification service: run-time permissions, channels and scheduled
@@ -90,6 +95,11 @@ public:
     void defer_stores(bool on);
     // Writes the file if anything changed since it was last written.
     void flush();
+    // While on, the file is written on a thread of its own (DocumentWriter):
+    // the frame that changed it does not wait for the disk, and an error is
+    // logged at the next flush. Off by default; the destructor finishes the
+    // writes still under way.
+    void write_in_background(bool on);
     int stores_written() const { return stores_written_; }
 
     const std::string& load_error() const { return load_error_; }
@@ -100,6 +110,7 @@ private:
     void load();
     void store();
     void changed();  // stores now, or at the next flush when deferred
+    void report_background_write();  // logs what the writer reported, if it did
 
     std::filesystem::path path_;
     NotificationSettings settings_;
@@ -116,6 +127,7 @@ private:
     bool defer_ = false;
     bool dirty_ = false;
     int stores_written_ = 0;
+    std::unique_ptr<DocumentWriter> writer_;
     std::string load_error_;
     std::string last_error_;
 };

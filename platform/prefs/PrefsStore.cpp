@@ -9,8 +9,8 @@
 
 namespace platform {
 
-PrefsStore::PrefsStore(std::filesystem::path path, LogSink log)
-    : path_(std::move(path)), log_(log ? std::move(log) : stdout_log()) {
+PrefsStore::PrefsStore(std::filesystem::path path, LogSink log, Durability durability)
+    : path_(std::move(path)), log_(log ? std::move(log) : stdout_log()), durability_(durability) {
     reload();
 }
 
@@ -103,7 +103,7 @@ bool PrefsStore::save() {
         else doc[key] = {{"string", std::get<std::string>(value)}};
     }
     WriteResult w = replace_document(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-                                     keep_damaged_);
+                                     keep_damaged_, durability_);
     last_error_ = w.error;
     if (!w.ok) log_("Settings store: " + w.error + "; the values stay for the next save");
     return w.ok;

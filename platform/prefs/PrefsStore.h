@@ -25,7 +25,8 @@ public:
     // Reads the store from `path` at once. A missing file is an empty store; a
     // damaged one reads as empty too (see `load_error`), is left untouched, and
     // is kept aside as "<file>.broken" by the first save that replaces it.
-    explicit PrefsStore(std::filesystem::path path, LogSink log = stdout_log());
+    // Unsynced only for a run's scratch folder (platform/fs/AtomicFile.h).
+    explicit PrefsStore(std::filesystem::path path, LogSink log = stdout_log(), Durability durability = Durability::Synced);
 
     void set_int(const std::string& key, int value);
     void set_float(const std::string& key, float value);
@@ -55,6 +56,7 @@ public:
 private:
     std::filesystem::path path_;
     LogSink log_;
+    Durability durability_;
     std::map<std::string, Value> values_;
     std::string load_error_;
     std::string last_error_;

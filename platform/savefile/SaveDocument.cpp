@@ -9,9 +9,9 @@
 namespace platform {
 
 SaveDocument::SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content,
-                           bool damaged_on_disk, LogSink log)
+                           bool damaged_on_disk, LogSink log, Durability durability)
     : name_(std::move(name)), path_(std::move(path)), content_(std::move(content)), damaged_on_disk_(damaged_on_disk),
-      log_(log ? std::move(log) : stdout_log()) {
+      log_(log ? std::move(log) : stdout_log()), durability_(durability) {
     if (!content_.is_object()) content_ = nlohmann::ordered_json::object();
 }
 
@@ -44,7 +44,8 @@ bool SaveDocument::commit() {
     }
     WriteResult w = replace_document_in(
         folder.fd(), path_.filename().string(), path_,
-        content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_);
+        content_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", damaged_on_disk_,
+        durability_);
     last_error_ = w.error;
     written_ = w.written;
     if (!w.ok) log_("Save file \"" + name_ + "\": " + w.error);

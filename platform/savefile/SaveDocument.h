@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/LogSink.h"
+#include "platform/fs/AtomicFile.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ namespace platform {
 class SaveDocument {
 public:
     SaveDocument(std::string name, std::filesystem::path path, nlohmann::ordered_json content, bool damaged_on_disk,
-                 LogSink log = stdout_log());
+                 LogSink log = stdout_log(), Durability durability = Durability::Synced);
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return path_; }
@@ -55,6 +56,7 @@ private:
     nlohmann::ordered_json content_;
     bool damaged_on_disk_;
     LogSink log_;
+    Durability durability_;
     std::string last_error_;
     bool written_ = false;
 };

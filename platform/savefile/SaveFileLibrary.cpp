@@ -80,7 +80,7 @@ std::optional<SaveDocument> SaveFileLibrary::open_read(const std::string& name, 
         return std::nullopt;
     }
     if (!l.error.empty()) log_("Save file \"" + name + "\" was read in part: " + l.error);
-    return SaveDocument(name, path_of(name), std::move(l.content), false, log_);
+    return SaveDocument(name, path_of(name), std::move(l.content), false, log_, durability_);
 }
 
 std::optional<SaveDocument> SaveFileLibrary::open_write(const std::string& name, std::string* error) const {
@@ -90,13 +90,13 @@ std::optional<SaveDocument> SaveFileLibrary::open_write(const std::string& name,
     Loaded l = load(folder, name);
     if (l.status == ReadStatus::Ok) {
         if (!l.error.empty()) log_("Save file \"" + name + "\" was read in part: " + l.error);
-        return SaveDocument(name, path_of(name), std::move(l.content), !l.error.empty(), log_);
+        return SaveDocument(name, path_of(name), std::move(l.content), !l.error.empty(), log_, durability_);
     }
     if (l.status == ReadStatus::Unreadable) {
         log_("Save file \"" + name + "\" cannot be read, starting it empty: " + l.error);
         if (error) *error = l.error;
     }
-    return SaveDocument(name, path_of(name), nlohmann::ordered_json::object(), l.status == ReadStatus::Unreadable, log_);
+    return SaveDocument(name, path_of(name), nlohmann::ordered_json::object(), l.status == ReadStatus::Unreadable, log_, durability_);
 }
 
 }  // namespace platform

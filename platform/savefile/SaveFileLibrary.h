@@ -18,8 +18,10 @@ namespace platform {
 // refused and logged, and nothing is read or written.
 class SaveFileLibrary {
 public:
-    explicit SaveFileLibrary(std::filesystem::path folder, LogSink log = stdout_log())
-        : folder_(std::move(folder)), log_(log ? std::move(log) : stdout_log()) {}
+    // Unsynced only for a run's scratch folder (platform/fs/AtomicFile.h).
+    explicit SaveFileLibrary(std::filesystem::path folder, LogSink log = stdout_log(),
+                             Durability durability = Durability::Synced)
+        : folder_(std::move(folder)), log_(log ? std::move(log) : stdout_log()), durability_(durability) {}
 
     static bool valid_name(const std::string& name);
 
@@ -49,6 +51,7 @@ private:
     bool check_name(const std::string& name, std::string* error) const;
     std::filesystem::path folder_;
     LogSink log_;
+    Durability durability_;
 };
 
 }  // namespace platform

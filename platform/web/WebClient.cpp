@@ -57,7 +57,7 @@ std::unique_ptr<CurlLibrary> open_curl(const std::string& file, std::string& err
         ::dlclose(lib->handle);
         return nullptr;
     }
-    // Reference-counted by libcurl; made here, on the main thread, before any transfer thread runs.
+    // Reference-counted by libcurl; made here, once, before any transfer starts.
     if (CURLcode code = lib->global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
         error = file + " failed to start (" + lib->easy_strerror(code) + ")";
         ::dlclose(lib->handle);
@@ -88,12 +88,15 @@ WebClient::~WebClient() {
 }
 
 const CurlLibrary* WebClient::curl() {
-    if (curl_ || !load_error_.empty()) return curl_.get();
-    curl_ = open_curl(library_, load_error_);
-    if (!curl_) {
+    std::call_once(load_once_, [this] {
+        curl_ = open_curl(library_, load_error_);
+        if (curl_) {
+            library_loaded_ = true;
+            return;
+        }
         if (load_error_.empty()) load_error_ = "cannot load " + library_;
-        if (log_) log_("web: " + load_error_ + "; every web request fails as a network error");
-    }
+        load_failed_ = true;
+    });
     return curl_.get();
 }
 
@@ -153,23 +156,28 @@ std::shared_ptr<WebRequest> WebClient::get(const std::string& url, std::function
         return request;
     }
     reap_threads();
-    const CurlLibrary* lib = online_ ? curl() : nullptr;
-    if (!lib) {
+    // Once the library is known to be missing, the answer needs no thread.
+    if (!online_ || load_failed_) {
         WebResult failed;
         failed.error = online_ ? load_error_ : "device is offline";
         std::lock_guard<std::mutex> lock(mutex_);
         finished_.push_back({request, failed});
         return request;
     }
-    ++requests_sent_;
     auto flag = std::make_shared<std::atomic<bool>>(false);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++running_;
     }
     const WebClientSettings settings = settings_;
-    workers_.push_back({std::thread([this, lib, request, url, settings, flag] {
-                            WebResult r = perform(*lib, url, settings, stopping_);
+    workers_.push_back({std::thread([this, request, url, settings, flag] {
+                            WebResult r;
+                            if (const CurlLibrary* lib = curl()) {
+                                ++requests_sent_;
+                                r = perform(*lib, url, settings, stopping_);
+                            } else {
+                                r.error = load_error_;
+                            }
                             std::lock_guard<std::mutex> lock(mutex_);
                             finished_.push_back({request, std::move(r)});
                             --running_;
@@ -226,6 +234,10 @@ void WebClient::reap_threads() {
 }
 
 void WebClient::pump() {
+    if (load_failed_ && !load_error_logged_) {
+        load_error_logged_ = true;
+        if (log_) log_("web: " + load_error_ + "; every web request fails as a network error");
+    }
     std::vector<Finished> ready;
     {
         std::lock_guard<std::mutex> lock(mutex_);

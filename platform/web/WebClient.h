@@ -60,11 +60,13 @@ inline constexpr const char* k_curl_library = "libcurl.so.4";
 // is handed over on the main thread by `pump`. A device that is offline gets a
 // network error without any request being made. Only http and https are spoken.
 //
-// libcurl and its TLS libraries are opened with dlopen on the first request
-// that goes out, not at start-up: a run that makes no request does not pay
-// for loading and linking them. When the library cannot be opened, the
-// error is logged once and every request is answered as a network error
-// that says why.
+// libcurl and its TLS libraries are opened with dlopen by the first request
+// that goes out, on that request's thread, not at start-up and never on the
+// thread that calls `get`: a run that makes no request does not pay for
+// loading and linking them, and the frame that sends the first one does not
+// wait for it. When the library cannot be opened, the error is logged once
+// (by `pump`, on its thread) and every request is answered as a network
+// error that says why.
 //
 // A replay of a recorded session sends nothing: in replay mode every request
 // waits, whatever the network, until `answer` hands it the result the
@@ -110,12 +112,12 @@ public:
     const std::vector<std::shared_ptr<WebRequest>>& waiting() const { return waiting_; }
 
     // Requests that went out to the network.
-    int requests_sent() const { return requests_sent_; }
+    int requests_sent() const { return requests_sent_.load(); }
     // Requests made, whether they went out, failed at once or wait for a replay's answer.
     int requests_made() const { return requests_made_; }
     int in_flight() const;
     // Whether the transfer library has been opened (by a request that went out).
-    bool library_loaded() const { return curl_ != nullptr; }
+    bool library_loaded() const { return library_loaded_.load(); }
 
 private:
     struct Finished {
@@ -127,18 +129,23 @@ private:
     void reap_threads();
     // The waiting request (replay mode) of that number, or waiting_.end().
     std::vector<std::shared_ptr<WebRequest>>::iterator find_waiting(int index);
-    // Opens the library on first use; null (and load_error_ set) when it cannot be.
+    // Opens the library on first use, on the calling transfer thread (others
+    // wait for it); null (and load_error_ set) when it cannot be.
     const CurlLibrary* curl();
 
     WebClientSettings settings_;
     LogSink log_;
     std::string library_;
-    std::unique_ptr<CurlLibrary> curl_;  // main thread only; outlives the transfer threads
-    std::string load_error_;             // why the library could not be opened
+    std::once_flag load_once_;
+    std::unique_ptr<CurlLibrary> curl_;  // set once, in load_once_; outlives the transfer threads
+    std::string load_error_;             // why the library could not be opened; set in load_once_
+    std::atomic<bool> library_loaded_{false};
+    std::atomic<bool> load_failed_{false};  // load_error_ is set
+    bool load_error_logged_ = false;        // main thread only
 
     bool online_ = true;
     bool replay_ = false;
-    int requests_sent_ = 0;
+    std::atomic<int> requests_sent_{0};
     int requests_made_ = 0;
     std::uint64_t frame_ = 0;
     std::function<void(const WebRequest&)> on_sent_, on_answered_;

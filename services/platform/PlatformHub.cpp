@@ -47,7 +47,7 @@ PlatformHub::PlatformHub(engine::Engine& engine, PlatformHubOptions options)
 
   std::string err;
   if (!options.reopen_folder.empty()) {
-    use_data_folder(options.reopen_folder);
+    use_data_folder(options.reopen_folder, true);
     temp_ = std::move(options.reopen_holder);
     return;
   }
@@ -163,7 +163,9 @@ void PlatformHub::set_ad_settings(const platform::AdSimSettings& settings) {
 
 void PlatformHub::set_notification_settings(const platform::NotificationSettings& settings) {
   notification_settings_ = settings;
-  notifications_->set_settings(settings);
+  platform::NotificationSettings in_use = settings;
+  if (data_folder_is_temporary()) in_use.durability = platform::Durability::Unsynced;
+  notifications_->set_settings(in_use);
 }
 
 // ---------------------------------------------------------------- data folder
@@ -175,13 +177,13 @@ std::optional<std::filesystem::path> PlatformHub::data_file_path(const std::stri
   return std::nullopt;
 }
 
-void PlatformHub::use_data_folder(const std::filesystem::path& folder) {
+void PlatformHub::use_data_folder(const std::filesystem::path& folder, bool scratch) {
   platform::DataFolder data(folder);
   std::string error, warning;
   if (!data.ensure(&error, &warning)) engine_.log().error(error + "; settings and saves will not be kept");
   if (!warning.empty()) engine_.log().warning(warning);
   data_root_ = folder;
-  open_file_services();
+  open_file_services(scratch);
   temp_.reset();  // after the services that used it are gone
 }
 
@@ -199,20 +201,28 @@ std::string PlatformHub::use_temporary_data_folder(const std::vector<std::pair<s
     if (!w.ok) return w.error;
   }
   data_root_ = fresh->path();
-  open_file_services();
+  open_file_services(true);
   temp_ = std::move(fresh);  // the old temporary folder goes after the services that used it
   return {};
 }
 
-void PlatformHub::open_file_services() {
-  prefs_ = std::make_unique<platform::PrefsStore>(data_root_ / platform::PrefsStore::file_name, log_);
-  saves_ = std::make_unique<platform::SaveFileLibrary>(data_root_ / "saves", log_);
+void PlatformHub::open_file_services(bool scratch) {
+  // A scratch folder goes when the run ends: its writes stay atomic but do
+  // not wait for the disk (platform/fs/AtomicFile.h).
+  const platform::Durability durability = scratch ? platform::Durability::Unsynced : platform::Durability::Synced;
+  prefs_ = std::make_unique<platform::PrefsStore>(data_root_ / platform::PrefsStore::file_name, log_, durability);
+  saves_ = std::make_unique<platform::SaveFileLibrary>(data_root_ / "saves", log_, durability);
   // Fire times are wall-clock seconds; the run's own clock advances them, so
   // a headless run at thousands of times real time still sees its notifications come due.
   platform::NotificationService::Clock clock = [this] { return wall_base_ + engine_.time().unscaled_clock; };
+  platform::NotificationSettings settings = notification_settings_;
+  settings.durability = durability;
   notifications_ = std::make_unique<platform::NotificationService>(
-      data_root_ / platform::NotificationService::file_name, notification_settings_, clock, log_);
+      data_root_ / platform::NotificationService::file_name, settings, clock, log_);
   notifications_->defer_stores(true);  // written once a frame, at its end
+  // ... and, in the player's own folder, on a thread of its own, so that the
+  // frame does not wait for the disk.
+  if (!scratch) notifications_->write_in_background(true);
 }
 
 // ---------------------------------------------------------------- links

@@ -106,7 +106,7 @@ class PlatformHub final : public engine::System {
   // Points the settings store, the save files and the notifications at
   // `folder` (made when missing) and reads them from there. Services handed
   // out before are replaced: call this before the first scene loads.
-  void use_data_folder(const std::filesystem::path& folder);
+  void use_data_folder(const std::filesystem::path& folder, bool scratch = false);
   // The folder the settings name (data.folder, or $XDG_DATA_HOME/nightshift,
   // or ~/.local/share/nightshift). Returns "" or why there is none.
   std::string use_configured_data_folder();
@@ -132,7 +132,8 @@ class PlatformHub final : public engine::System {
  private:
   void load_config(const PlatformHubOptions& options);
   void load_config_file(const PlatformHubOptions& options);
-  void open_file_services();
+  // `scratch`: the run's temporary folder, removed when it ends.
+  void open_file_services(bool scratch);
   void sync_network();
   void open_link(const std::string& url, const char* what);
 

@@ -1,6 +1,6 @@
-// The engine times each phase of its frame, and each system's share while
-// system timing is on: work done in a phase shows in that phase (and in the
-// system that did it).
+// While timing is on, the engine times each phase of its frame and each
+// system's share: work done in a phase shows in that phase (and in the
+// system that did it). Off, nothing is timed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,11 +37,9 @@ TEST(FrameTimes, EachPhaseAndSystemGetsItsOwnTime) {
 
   e.step(1.0f / 60);
   const engine::FrameTimes& t = e.frame_times();
-  EXPECT_GE(t.of(FramePhase::Physics), 0.006);
-  EXPECT_GE(t.of(FramePhase::Updates), 0.003);
-  EXPECT_GE(t.total(), 0.009);
   ASSERT_EQ(t.system.size(), 2u);
-  EXPECT_EQ(t.system[0], 0.0) << "no system timing unless asked for";
+  EXPECT_EQ(t.total(), 0.0) << "no timing unless asked for";
+  EXPECT_EQ(t.system[0], 0.0);
 
   // Each system's time (all its calls in the frame) lies within the phase
   // it worked in, give or take its other calls. Those take microseconds,
@@ -52,6 +50,9 @@ TEST(FrameTimes, EachPhaseAndSystemGetsItsOwnTime) {
   constexpr double k_other_calls = 0.002;
   e.set_system_timing(true);
   e.step(1.0f / 60);
+  EXPECT_GE(t.of(FramePhase::Physics), 0.006);
+  EXPECT_GE(t.of(FramePhase::Updates), 0.003);
+  EXPECT_GE(t.total(), 0.009);
   EXPECT_GE(t.system[0], 0.006);
   EXPECT_LE(t.system[0], t.of(FramePhase::Physics) + k_other_calls);
   EXPECT_GE(t.system[1], 0.003);
@@ -59,6 +60,10 @@ TEST(FrameTimes, EachPhaseAndSystemGetsItsOwnTime) {
   // The last frame's figures, not a sum over frames.
   e.step(1.0f / 60);
   EXPECT_LE(t.system[0], t.of(FramePhase::Physics) + k_other_calls);
+  // Switched off (the inspector closed), the figures go back to zero.
+  e.set_system_timing(false);
+  e.step(1.0f / 60);
+  EXPECT_EQ(t.total(), 0.0);
 }
 
 }  // namespace

@@ -16,6 +16,20 @@
 
 namespace tests {
 
+// A loopback port that nothing listens on (bound for a moment, then let go):
+// a connection to it is refused at once.
+inline int free_port_nobody_listens_on() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
 // Listens on a free loopback port. Answers each connection with `reply`, or
 // holds it open without a word when `reply` is empty. With a `delay`, each
 // answer comes that long after its request, and an empty `reply` closes the

@@ -4,8 +4,10 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <string>
@@ -17,6 +19,7 @@
 using namespace platform;
 using namespace std::chrono_literals;
 using tests::LoopbackServer;
+using tests::free_port_nobody_listens_on;
 
 namespace {
 
@@ -28,18 +31,6 @@ bool pump_until_done(WebClient& web, const WebRequest& r, std::chrono::milliseco
         std::this_thread::sleep_for(2ms);
     }
     return r.done();
-}
-
-int free_port_nobody_listens_on() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 }  // namespace
@@ -118,9 +109,52 @@ TEST(WebClient, TransferLibraryIsOpenedOnTheFirstRequestThatGoesOut) {
     WebClient web({.timeout_seconds = 2});
     EXPECT_FALSE(web.library_loaded());
     auto r = web.get(server.url());
-    EXPECT_TRUE(web.library_loaded());
     ASSERT_TRUE(pump_until_done(web, *r, 3s));
+    EXPECT_TRUE(web.library_loaded());
     EXPECT_EQ(r->result().status, 204);
+    EXPECT_EQ(web.requests_sent(), 1);
+}
+
+// The library is opened on the request's own thread: a load that does not
+// finish (here a "library" that is a pipe nobody writes to yet) holds up
+// neither `get` nor `pump`, and its failure arrives later like any answer.
+TEST(WebClient, OpeningTheLibraryDoesNotHoldUpTheCaller) {
+    char dir[] = "/tmp/nightshift-web-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string pipe = std::string(dir) + "/libcurl-stand-in.so";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> returned{false}, writer_opened{false};
+    // Lets the load go on once `get` is back (or, if `get` waited for it, after a while).
+    std::thread writer([&] {
+        const auto end = std::chrono::steady_clock::now() + 3s;
+        while (!returned && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        int fd = ::open(pipe.c_str(), O_WRONLY);
+        writer_opened = true;
+        const char junk[] = "not a shared library";
+        if (fd >= 0) {
+            (void)!::write(fd, junk, sizeof junk);
+            ::close(fd);
+        }
+    });
+    std::vector<std::string> lines;
+    {
+        WebClient web({.timeout_seconds = 1}, [&](std::string_view l) { lines.emplace_back(l); }, pipe);
+        auto r = web.get("http://127.0.0.1:9/");
+        returned = true;
+        EXPECT_FALSE(writer_opened) << "get waited for the library to load";
+        web.pump();
+        EXPECT_FALSE(r->done());
+        EXPECT_TRUE(lines.empty());
+        ASSERT_TRUE(pump_until_done(web, *r, 5s));
+        EXPECT_TRUE(r->result().network_error());
+        EXPECT_NE(r->result().error.find(pipe), std::string::npos) << r->result().error;
+        EXPECT_FALSE(web.library_loaded());
+    }
+    writer.join();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot load"), std::string::npos) << lines[0];
+    ::unlink(pipe.c_str());
+    ::rmdir(dir);
 }
 
 TEST(WebClient, MissingTransferLibraryIsLoggedOnceAndAnswersNetworkErrors) {
@@ -130,8 +164,12 @@ TEST(WebClient, MissingTransferLibraryIsLoggedOnceAndAnswersNetworkErrors) {
                   "libnightshift-missing-curl.so.4");
     auto first = web.get(server.url());
     auto second = web.get(server.url());
+    ASSERT_TRUE(pump_until_done(web, *first, 3s));
+    ASSERT_TRUE(pump_until_done(web, *second, 3s));
+    // Known missing now: a third is answered at the next pump, with no thread.
+    auto third = web.get(server.url());
     web.pump();
-    for (const auto& r : {first, second}) {
+    for (const auto& r : {first, second, third}) {
         ASSERT_TRUE(r->done());
         EXPECT_TRUE(r->result().network_error());
         EXPECT_NE(r->result().error.find("libnightshift-missing-curl.so.4"), std::string::npos) << r->result().error;
