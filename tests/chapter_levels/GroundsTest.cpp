@@ -4,7 +4,7 @@
 // grandfather's marker is walked over only when he leaves his bench, and the
 // dog then guards its points; the bridge is walked across, and its gap drops
 // the player into the river; the hayloft's ladder is climbed in view of its
-// rungs, up to the paddle.
+// rungs, up to the paddle, and got down from beside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -219,6 +219,14 @@ TEST(HayloftLadder, IsClimbedInViewOfItsRungsUpToTheLoftAndThePaddle) {
   run.step();
   run.tap("Items/gm_canoe_paddle");
   EXPECT_EQ(V::SelectObject, "canoePaddle");
+
+  // And down again, with the paddle: off the loft's edge beside the
+  // ladder, onto the barn floor.
+  ASSERT_TRUE(run.walk_to({-87, 0, -91.4f}, 3));
+  run.face(270);
+  run.walk(0, 1, 2);
+  EXPECT_LT(run.player().position().x, -88.5f);
+  EXPECT_NEAR(run.player().position().y, 0.9f, 0.1f) << "still up on the loft";
 }
 
 }  // namespace
