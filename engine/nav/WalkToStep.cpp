@@ -3,7 +3,8 @@
 // planned over the player's own mesh, and he is steered along it with the
 // axes, the run key and the mouse, frame by frame. The step fails (exit 1)
 // when the plan finds no way, or when he makes no progress for 2 s, naming
-// where he stands, the target, and what is in his way.
+// where he stands, the target, and what is in his way. A walk that takes him
+// into another scene (an exit on the way) ends there.
 #include <cstdio>
 #include <memory>
 
@@ -95,8 +96,17 @@ void walk_to(ScriptContext& ctx, const YAML::Node& a) {
     ctx.fail(a, m);
   };
   if (walker->start(g) == RouteWalker::Status::NoWay) no_way();
+  // A walk into an exit ends where the game takes him: another scene.
+  const std::string scene = engine.scene_name();
+  auto left_the_scene = [&](int f) {
+    if (engine.scene_name() == scene) return false;
+    engine.log().info("walk_to: the walk to " + target + " ended in scene \"" + engine.scene_name() + "\" after " +
+                      std::to_string(f) + " frames");
+    return true;
+  };
   const int frames = ctx.frames_for(timeout);
   for (int f = 0; f < frames; ++f) {
+    if (left_the_scene(f)) return;
     switch (walker->steer()) {
       case RouteWalker::Status::Arrived: {
         ctx.advance(1);
