@@ -69,6 +69,7 @@ int command_reach(Project& project, const ReachArgs& args) {
     for (const engine::ReachTarget& t : r.targets) {
       const char* verdict = t.reachable ? "reachable  " : t.unreachable_ok.empty() ? "UNREACHABLE" : "unreachable";
       std::printf("  %s %s (%s, line %d)", verdict, t.path.c_str(), t.what.c_str(), t.line);
+      if (t.crouched) std::printf(", crouched");
       if (!t.reachable && !t.unreachable_ok.empty()) std::printf(": fine, \"%s\"", t.unreachable_ok.c_str());
       std::printf("\n");
       reached += t.reachable;

@@ -76,6 +76,48 @@ std::unordered_set<dtPolyRef> joined(const dtNavMesh& mesh, dtPolyRef from) {
   return seen;
 }
 
+// Marks each target not yet reachable that the player's ground on `mesh`,
+// joined to his spawn, brings him to; false when the spawn stands on none.
+bool mark_reachable(NavMesh& mesh, Vec3 spawn, std::vector<ReachTarget>& targets, const std::vector<SceneObject*>& objects,
+                    bool crouched) {
+  dtNavMeshQuery& q = mesh.query();
+  const dtQueryFilter& filter = mesh.filter();
+  const float r = mesh.settings().agent_radius;
+  const float height = mesh.settings().agent_height;
+  const float spawn_ext[3] = {r * 2, height, r * 2};
+  dtPolyRef start = 0;
+  float pt[3];
+  if (dtStatusFailed(q.findNearestPoly(&spawn.x, spawn_ext, &filter, &start, pt)) || !start) return false;
+  const std::unordered_set<dtPolyRef> ground = joined(mesh.mesh(), start);
+
+  dtPolyRef found[256];
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    ReachTarget& t = targets[k];
+    if (t.reachable) continue;
+    const bool volume = t.what.rfind("volume", 0) == 0;
+    Collider* col = first_collider(*objects[k], volume);
+    Vec3 lo, hi;
+    col->world_bounds(lo, hi);
+    // Where the player's feet may stand: inside the volume (his capsule
+    // overlapping it), or within reach of what he taps.
+    const float around = volume ? r : k_tap_reach;
+    const Vec3 feet_lo{lo.x - around, lo.y - height - (volume ? 0.0f : 1.0f), lo.z - around};
+    const Vec3 feet_hi{hi.x + around, hi.y + (volume ? 0.0f : 0.5f), hi.z + around};
+    const Vec3 centre = (feet_lo + feet_hi) * 0.5f, half = (feet_hi - feet_lo) * 0.5f;
+    int n = 0;
+    q.queryPolygons(&centre.x, &half.x, &filter, found, &n, 256);
+    for (int i = 0; i < n && !t.reachable; ++i) {
+      if (!ground.count(found[i])) continue;
+      Vec3 p;
+      q.closestPointOnPoly(found[i], &centre.x, &p.x, nullptr);
+      t.reachable = p.x >= feet_lo.x && p.x <= feet_hi.x && p.z >= feet_lo.z && p.z <= feet_hi.z &&
+                    p.y >= feet_lo.y - 0.1f && p.y <= feet_hi.y + 0.1f;
+    }
+    t.crouched = t.reachable && crouched;
+  }
+  return true;
+}
+
 }  // namespace
 
 ReachReport check_reach(Engine& engine) {
@@ -127,46 +169,24 @@ ReachReport check_reach(Engine& engine) {
     return report;
   }
   std::string why;
-  NavMesh* mesh = nav->player_mesh(player_nav_settings(*mover), &why);
+  const NavSettings standing = player_nav_settings(*mover);
+  NavMesh* mesh = nav->player_mesh(standing, &why);
   if (!mesh) {
     report.error = "no ground for the player's capsule: " + why;
     return report;
   }
-  dtNavMeshQuery& q = mesh->query();
-  const dtQueryFilter& filter = mesh->filter();
-  const float r = mover->radius;
-  const float spawn_ext[3] = {r * 2, height, r * 2};
-  dtPolyRef start = 0;
-  float pt[3];
-  if (dtStatusFailed(q.findNearestPoly(&report.spawn.x, spawn_ext, &filter, &start, pt)) || !start) {
+  if (!mark_reachable(*mesh, report.spawn, report.targets, objects, false)) {
     report.error = "the player's spawn stands on no ground his capsule can walk";
     return report;
   }
-  const std::unordered_set<dtPolyRef> ground = joined(mesh->mesh(), start);
-
-  dtPolyRef found[256];
-  for (std::size_t k = 0; k < report.targets.size(); ++k) {
-    ReachTarget& t = report.targets[k];
-    SceneObject* o = objects[k];
-    const bool volume = t.what.rfind("volume", 0) == 0;
-    Collider* col = first_collider(*o, volume);
-    Vec3 lo, hi;
-    col->world_bounds(lo, hi);
-    // Where the player's feet may stand: inside the volume (his capsule
-    // overlapping it), or within reach of what he taps.
-    const float around = volume ? r : k_tap_reach;
-    const Vec3 feet_lo{lo.x - around, lo.y - height - (volume ? 0.0f : 1.0f), lo.z - around};
-    const Vec3 feet_hi{hi.x + around, hi.y + (volume ? 0.0f : 0.5f), hi.z + around};
-    const Vec3 centre = (feet_lo + feet_hi) * 0.5f, half = (feet_hi - feet_lo) * 0.5f;
-    int n = 0;
-    q.queryPolygons(&centre.x, &half.x, &filter, found, &n, 256);
-    for (int i = 0; i < n && !t.reachable; ++i) {
-      if (!ground.count(found[i])) continue;
-      Vec3 p;
-      q.closestPointOnPoly(found[i], &centre.x, &p.x, nullptr);
-      t.reachable = p.x >= feet_lo.x && p.x <= feet_hi.x && p.z >= feet_lo.z && p.z <= feet_hi.z &&
-                    p.y >= feet_lo.y - 0.1f && p.y <= feet_hi.y + 0.1f;
-    }
+  // What he cannot walk to standing may be crawled to crouched (an air
+  // duct): the same check over the mesh for his crouched capsule.
+  const bool all = std::all_of(report.targets.begin(), report.targets.end(), [](const ReachTarget& t) { return t.reachable; });
+  if (mover->crouch_height > 0 && !all) {
+    NavSettings crouched = standing;
+    crouched.agent_height = std::max(mover->crouch_height, 2 * crouched.agent_radius);
+    if (crouched.agent_height < standing.agent_height)
+      if (NavMesh* low = nav->player_mesh(crouched, &why)) mark_reachable(*low, report.spawn, report.targets, objects, true);
   }
   return report;
 }

@@ -8,6 +8,8 @@
 //   - an object whose behaviour handles a pointer press on its collider
 //     (pickups, doors, keypads, hiding places): the player must be able to
 //     stand within reach of it.
+// What he cannot reach standing is checked again for his capsule crouched,
+// when his mover gives a crouch_height (a duct he crawls into).
 // Things that move (agents, movers, rigid bodies) and the player's own rig
 // are left out. A scene marks an object that need not be reached, with the
 // reason, as `unreachable_ok: "why"`.
@@ -26,6 +28,7 @@ struct ReachTarget {
   std::string unreachable_ok;  // the scene's reason, if it marked the object
   int line = 0;       // where the scene file places it (0: made at run time)
   bool reachable = false;
+  bool crouched = false;  // reachable only by the player crouched (his mover's crouch_height)
 };
 
 struct ReachReport {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
+#include "engine/input/MouseTurn.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,15 +24,6 @@ constexpr float k_off_the_way = 0.75f;
 constexpr float k_corner_reached = 0.2f;
 // Progress smaller than this does not count (sliding along a wall).
 constexpr float k_min_progress = 0.05f;
-// The fastest a hand turns a mouse: degrees of view per frame.
-constexpr float k_max_turn_per_frame = 12.0f;
-
-float wrap_degrees(float a) {
-  a = std::fmod(a + 180.0f, 360.0f);
-  if (a < 0) a += 360.0f;
-  return a - 180.0f;
-}
-
 float horizontal(Vec3 a, Vec3 b) {
   const float dx = a.x - b.x, dz = a.z - b.z;
   return std::sqrt(dx * dx + dz * dz);
@@ -78,10 +70,8 @@ bool RouteWalker::replan() {
 
 RouteWalker::Status RouteWalker::start(const Goal& goal) {
   goal_ = goal;
-  sent_ = 0;
-  gain_ = 0;
   if (!player_ || !mover_) return Status::NoWay;
-  last_yaw_ = view_yaw();
+  turn_.reset(view_yaw());
   if (!replan()) return Status::NoWay;
   best_remaining_ = route_.remaining(feet(), next_);
   last_progress_ = engine_.time().clock;
@@ -150,27 +140,10 @@ RouteWalker::Status RouteWalker::steer() {
     running_ = true;
   }
 
-  // Turn the view towards the way, with the mouse. How far a unit of
-  // "Mouse X" turns is learnt from the last delta the controller was given.
+  // Turn the view towards the way, with the mouse.
   const float yaw = view_yaw();
-  if (std::fabs(sent_) > 1e-4f) {
-    const float turned = wrap_degrees(yaw - last_yaw_);
-    if (std::fabs(turned) > 1e-3f) {
-      const float g = turned / sent_;
-      gain_ = gain_ == 0 ? g : 0.5f * (gain_ + g);
-    }
-  }
-  last_yaw_ = yaw;
-  sent_ = 0;
-  if (len > 1e-4f) {
-    const float want = std::atan2(to.x, to.z) * k_rad_to_deg;
-    const float err = wrap_degrees(want - yaw);
-    if (std::fabs(err) > 1.0f) {
-      const float turn = std::clamp(err, -k_max_turn_per_frame, k_max_turn_per_frame);
-      sent_ = gain_ != 0 ? std::clamp(turn / gain_, -100.0f, 100.0f) : (err > 0 ? 0.5f : -0.5f);
-      in.add_axis_delta("Mouse X", sent_);
-    }
-  }
+  const float want = len > 1e-4f ? std::atan2(to.x, to.z) * k_rad_to_deg : yaw;
+  if (const float d = turn_.delta(yaw, want); d != 0) in.add_axis_delta("Mouse X", d);
   return Status::Walking;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/MouseTurn.h"
 #include "engine/nav/PlayerNav.h"
 
 namespace engine {
@@ -66,11 +67,8 @@ class RouteWalker {
   int frames_since_plan_ = 0;
   float best_remaining_ = 1e30f;
   double last_progress_ = 0;
-  // Turning: the view's yaw per unit of "Mouse X", learnt from what the
-  // controller did with the last delta (0 until one was seen).
-  float gain_ = 0;
-  float sent_ = 0;
-  float last_yaw_ = 0;
+  // Turning the view with "Mouse X".
+  MouseTurn turn_;
   bool running_ = false;
 };
 

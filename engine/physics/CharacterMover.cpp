@@ -81,6 +81,7 @@ void CharacterMover::describe(Describe<CharacterMover>& d) {
       .NS_FIELD(slope_limit)
       .NS_FIELD(skin)
       .NS_FIELD(step_height)
+      .NS_FIELD(crouch_height)
       .field("collider", &CharacterMover::collider_enabled)
       .state("grounded", &CharacterMover::grounded_);
 }

@@ -12,7 +12,11 @@
 // With its collider switched off the mover moves through everything, and
 // the object can be placed anywhere (a teleport is never undone).
 //
-// Scene form:  - mover: {height: 2, radius: 0.5, center: [0, 1, 0], slope_limit: 45, step_height: 0.3}
+// The lowest height a game crouches its player to (crouch_height, 0 when he
+// never crouches) is not used by the mover itself: the player's reach check
+// plans for it too, so a low place he crawls into counts as reachable.
+//
+// Scene form:  - mover: {height: 2, radius: 0.5, center: [0, 1, 0], slope_limit: 45, step_height: 0.3, crouch_height: 0.5}
 #include <memory>
 #include <vector>
 
@@ -39,6 +43,7 @@ class CharacterMover : public Component {
   float slope_limit = 45;  // degrees: steeper surfaces are walls
   float skin = 0.02f;      // gap kept between the capsule and what it touches
   float step_height = 0.3f;  // highest ledge walked onto without a jump; 0 never steps
+  float crouch_height = 0;   // the height a game crouches him to; 0 when it never does
   bool collider_enabled = true;
 
   // Moves by `displacement` (world units) with collide-and-slide.

@@ -1,13 +1,17 @@
 #include "engine/physics/PhysicsScriptCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
+#include "engine/input/MouseTurn.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/input/Input.h"
+#include "engine/script/ScriptArgs.h"
 #include "engine/script/ValueArgs.h"
 #include "engine/script/ScriptContext.h"
 
@@ -89,6 +93,68 @@ void tap(ScriptContext& ctx, const YAML::Node& args) {
   ctx.advance(1);
 }
 
+// look_at: {object: ADDRESS | point: [x, y, z], timeout: SECONDS}: the
+// player turns his view onto it with the mouse ("Mouse X" and "Mouse Y"
+// deltas, a frame at a time, as a hand would), until the view camera looks
+// at it within a degree: an object at the point a tap on it presses (its
+// collider's centre), or its position when it has none.
+void look_at(ScriptContext& ctx, const YAML::Node& args) {
+  if (!args.IsMap() || (!args["object"] && !args["point"]))
+    ctx.error(args, "look_at: expected {object: ADDRESS} or {point: [x, y, z]}, with timeout:");
+  only_keys(ctx, args, {"object", "point", "timeout"});
+  if (args["object"] && args["point"]) ctx.error(args, "look_at: expected object: or point:, not both");
+  Vec3 goal;
+  std::string target = "the point";
+  if (args["object"]) {
+    SceneObject& o = ctx.object(args["object"]);
+    const Collider* c = collider_on(o, false);
+    goal = c ? c->world_center() : o.position();
+    target = o.path();
+  } else {
+    goal = vec3(ctx, args["point"], "look_at.point");
+  }
+  const double timeout = args["timeout"] ? number_arg(ctx, args["timeout"], "look_at.timeout (seconds)", 0.1, k_max_script_seconds) : 3.0;
+  PhysicsWorld& w = world(ctx, args);
+  // The view's yaw and pitch now, and those that look at the goal.
+  auto angles = [&](float& yaw, float& pitch, float& want_yaw, float& want_pitch) {
+    Camera* cam = w.view_camera();
+    if (!cam) ctx.error(args, "look_at: no camera gives the view");
+    const SceneObject& o = cam->object();
+    const Vec3 f = o.rotation() * Vec3{0, 0, 1};
+    yaw = std::atan2(f.x, f.z) * k_rad_to_deg;
+    pitch = std::asin(std::clamp(f.y, -1.0f, 1.0f)) * k_rad_to_deg;
+    const Vec3 d = goal - o.position();
+    want_yaw = std::atan2(d.x, d.z) * k_rad_to_deg;
+    want_pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * k_rad_to_deg;
+  };
+  float yaw, pitch, want_yaw, want_pitch;
+  angles(yaw, pitch, want_yaw, want_pitch);
+  MouseTurn across, up;
+  across.reset(yaw);
+  up.reset(pitch);
+  Input& in = ctx.engine().input();
+  const int frames = ctx.frames_for(timeout);
+  for (int f = 0; f <= frames; ++f) {
+    angles(yaw, pitch, want_yaw, want_pitch);
+    const float dx = across.delta(yaw, want_yaw), dy = up.delta(pitch, want_pitch);
+    if (dx == 0 && dy == 0) {
+      char line[160];
+      std::snprintf(line, sizeof line, "look_at: looking at %s after %d frames", target.c_str(), f);
+      ctx.engine().log().info(line);
+      return;
+    }
+    if (f == frames) break;
+    if (dx != 0) in.add_axis_delta("Mouse X", dx);
+    if (dy != 0) in.add_axis_delta("Mouse Y", dy);
+    ctx.advance(1);
+  }
+  char line[240];
+  std::snprintf(line, sizeof line, "look_at: the view does not come onto %s within %g s: it looks %.1f degrees %s and %.1f %s of it",
+                target.c_str(), timeout, std::fabs(wrap_degrees(yaw - want_yaw)), wrap_degrees(yaw - want_yaw) > 0 ? "right" : "left",
+                std::fabs(pitch - want_pitch), pitch > want_pitch ? "above" : "below");
+  ctx.fail(args, line);
+}
+
 std::optional<std::string> expect_transform(ScriptContext& ctx, const YAML::Node& args) {
   if (!args.IsMap() || !args["object"]) ctx.error(args, "transform: expected {object: ..., position: [x, y, z]}");
   SceneObject& o = ctx.object(args["object"]);
@@ -122,6 +188,7 @@ std::optional<std::string> expect_transform(ScriptContext& ctx, const YAML::Node
 void add_physics_steps(ScriptCommands& commands) {
   commands.add_step("teleport", teleport);
   commands.add_step("tap", tap, Played::yes);
+  commands.add_step("look_at", look_at, Played::yes);
   commands.add_expectation("transform", expect_transform);
 }
 

@@ -2,8 +2,9 @@
 // own walking from where the level starts it: the grandmother's wandering
 // points, the spots where the player hides or breaks something (which call
 // her), the grandfather's calls by the camera zones and his way back to his
-// post, and the dog's guard points. Ghost mode, so that nobody is
-// distracted by the player on the way.
+// post, and the dog's guard points; and the bad ending's dogs running to
+// the grandfather. Ghost mode, so that nobody is distracted by the player
+// on the way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -98,7 +99,9 @@ TEST_P(Reach, TheEnemyWalksThereFromItsStart) {
 INSTANTIATE_TEST_SUITE_P(
     House, Reach,
     ::testing::Values(
-        // The grandmother's points, from the kitchen.
+        // The grandmother's points, from the kitchen (her first target is
+        // the origin, the hall's middle).
+        Case{"the origin", "game", Enemy::Grandmother, nullptr, {0, 0.1f, 0}, kHall},
         Case{"table45", "game", Enemy::Grandmother, "table45", {}, kKitchen},
         Case{"ChairMainRoom", "game", Enemy::Grandmother, "ChairMainRoom", {}, kLiving},
         Case{"pumpkin371", "game", Enemy::Grandmother, "pumpkin371", {}, kKitchen},
@@ -175,6 +178,23 @@ TEST_P(Called, TheGrandfatherComesToThePlayerAndGoesBackToHisPost) {
 
 INSTANTIATE_TEST_SUITE_P(House, Called,
                          ::testing::Values(Call{"the bedroom zone", "game", "Zones/CameraZoneStairs", kBedroom},
+                                           Call{"the hall camera", "game", "Zones/CameraZoneHall", kHall},
                                            Call{"the campfire call", "game2", "Zones/CampfireCall", kFarmyard}));
+
+// The dogs of the grandfather's bad ending, at the cellar's far end, run to
+// him when he whistles: each reaches "GrandPa1" from where it starts.
+TEST(BadEndingDogs, EachRunsToTheGrandfatherWhenHeWhistles) {
+  VariblesGlobal::BadEndNumber = 1;
+  LevelRun run("gameover", 2);
+  const Vec3 target = run.obj("GrandPa1").position();
+  const char* dogs[] = {"BadDog1", "BadDog2", "BadDog3"};
+  ASSERT_TRUE(run.run_until(20, [] { return VariblesGlobal::BadEndDog1 == 1; }));
+  for (const char* name : dogs) {
+    engine::SceneObject& dog = run.obj(name);
+    const bool reached = run.run_until(20, [&] { return engine::distance(dog.position(), target) <= 1.5f; });
+    const Vec3 p = dog.position();
+    EXPECT_TRUE(reached) << name << " stopped at (" << p.x << ", " << p.y << ", " << p.z << ")";
+  }
+}
 
 }  // namespace

@@ -4,9 +4,11 @@
 // grandfather's marker is walked over only when he leaves his bench, and the
 // dog then guards its points; the bridge is walked across, and its gap drops
 // the player into the river; the hayloft's ladder is climbed in view of its
-// rungs, up to the paddle.
+// rungs, up to the paddle, and got down from beside it; the dark door
+// opens into the grounds, leaving the river bank beyond it clear.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,36 @@ TEST(HayloftLadder, IsClimbedInViewOfItsRungsUpToTheLoftAndThePaddle) {
   run.step();
   run.tap("Items/gm_canoe_paddle");
   EXPECT_EQ(V::SelectObject, "canoePaddle");
+
+  // And down again, with the paddle: off the loft's edge beside the
+  // ladder, onto the barn floor.
+  ASSERT_TRUE(run.walk_to({-87, 0, -91.4f}, 3));
+  run.face(270);
+  run.walk(0, 1, 2);
+  EXPECT_LT(run.player().position().x, -88.5f);
+  EXPECT_NEAR(run.player().position().y, 0.9f, 0.1f) << "still up on the loft";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DarkDoor, OpensIntoTheGroundsAndLeavesTheBankBeyondItClear) {
+  LevelRun run("game2", 0);
+  ASSERT_TRUE(fly_over_done(run));
+  // Before the riverside fence's dark door with its key.
+  run.player().set_position({31.6f, 0.9f, 0});
+  run.face(90);
+  V::SelectObject = "KeyDark";
+  run.step(2);
+  const float closed = run.obj("Fence/doorKeyDark").euler_angles().y;
+  run.tap("Fence/doorKeyDark");
+  ASSERT_GT(std::fabs(run.obj("Fence/doorKeyDark").euler_angles().y - closed), 45) << "the door did not open";
+  // Through it and along the bank, south to the jetty and north to the bridge.
+  ASSERT_TRUE(run.walk_to({35, 0, 0.5f}, 4));
+  EXPECT_TRUE(run.walk_to({35, 0, -9}, 6)) << "the open door stands across the bank";
+  ASSERT_TRUE(run.walk_to({35, 0, 0.5f}, 6));
+  EXPECT_TRUE(run.walk_to({35, 0, 10}, 6)) << "the open door stands across the bank";
 }
 
 }  // namespace

@@ -208,6 +208,9 @@ TEST(IcoDown, CrouchingTwiceActsOnceAndStandingLiftsThePlayer) {
   ico.HumanDown();
   ico.HumanDown();
   EXPECT_FALSE(VariblesGlobal::PositionUP);
+  // Crouched to the height the rig's mover gives the reach check.
+  auto* mover = app.obj("FPSController").get<engine::CharacterMover>();
+  EXPECT_FLOAT_EQ(mover->height, mover->crouch_height);
   EXPECT_NEAR(app.obj("FPSimpulse").position().y, drop + 0.7f, 1e-4);
   EXPECT_TRUE(app.active("IcoUp"));
   EXPECT_FALSE(app.active("IcoDown"));
