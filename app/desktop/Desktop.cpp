@@ -18,6 +18,7 @@
 #include "app/GameModules.h"
 #include "app/PlaySession.h"
 #include "app/Project.h"
+#include "app/desktop/AdAccess.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/PngFile.h"
 #include "engine/core/Engine.h"
@@ -135,6 +136,7 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   // Every session is recorded in memory, for the crash and error reports;
   // --record also writes it out at the end.
   PlaySetup setup = play_setup(project, engine, scene, eo.seed, k_play_step);
+  if (std::string ads = close_ads_by_hand(engine); !ads.empty()) setup.start.settings.push_back(ads);
   if (std::string why = CrashReporter::arm(setup.data_folder); !why.empty())
     std::fprintf(stderr, "nightshift: crash reports cannot be written: %s\n", why.c_str());
   if (std::filesystem::path last = CrashReporter::take_last_crash(); !last.empty())

@@ -158,10 +158,12 @@ void DesktopWindow::choose_capture(engine::Engine& engine) {
   // when it closes. Tab switches either way in between.
   bool menu = menu_open(engine);
   menu_was_open_ = menu ? 1 : 0;
+  // A full-screen ad is closed with the pointer, as a finger would.
+  covered_ = ad_covering(engine);
   auto* physics = engine.system<engine::PhysicsWorld>();
   bool camera = physics && physics->view_camera();
   // While the inspector is open the cursor stays free for it.
-  mapper_.set_captured(window_, camera && !menu && !inspector_.open());
+  mapper_.set_captured(window_, camera && !menu && !covered_ && !inspector_.open());
 }
 
 bool DesktopWindow::to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const {
@@ -176,15 +178,33 @@ bool DesktopWindow::to_frame(engine::Engine& engine, int wx, int wy, float& fx, 
   return true;
 }
 
-bool DesktopWindow::press_ads(engine::Engine& engine, int wx, int wy) {
+bool DesktopWindow::ad_covering(engine::Engine& engine) const {
+  platform::AdSimulator* ads = ad_simulator_of(engine);
+  return ads && AdOverlay::covering(*ads);
+}
+
+bool DesktopWindow::press_ads(engine::Engine& engine, const SDL_MouseButtonEvent& b) {
   platform::AdSimulator* ads = ad_simulator_of(engine);
   if (!ads) return false;
+  const bool covering = AdOverlay::covering(*ads);
+  // Nothing behind a full-screen ad can be reached, whatever the button.
+  if (b.button != SDL_BUTTON_LEFT) return covering;
   float tx = 0, ty = 0;
-  if (!to_frame(engine, wx, wy, tx, ty)) return false;
-  if (mapper_.captured() && !AdOverlay::covering(*ads)) return false;
+  if (!to_frame(engine, b.x, b.y, tx, ty)) return covering;
+  if (mapper_.captured() && !covering) return false;
   std::string action;
   if (!ads_.press(*ads, tx, ty, engine.device().screen_width, engine.device().screen_height, &action)) return false;
   frame_step_ = ad_action_step(engine, action);
+  return true;
+}
+
+bool DesktopWindow::press_on_cover(engine::Engine& engine, bool back) {
+  platform::AdSimulator* ads = ad_simulator_of(engine);
+  if (!ads || !AdOverlay::covering(*ads)) return false;
+  if (back) {
+    ads->close_shown();
+    frame_step_ = ad_action_step(engine, "close");
+  }
   return true;
 }
 
@@ -196,6 +216,8 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
     choose_capture(engine);
   } else if (take_input && (menu_open(engine) ? 1 : 0) != menu_was_open_) {
     choose_capture(engine);  // a menu opened or closed
+  } else if (take_input && ad_covering(engine) != covered_) {
+    choose_capture(engine);  // a full-screen ad came up or went away
   }
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
@@ -231,11 +253,21 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
           shot_requested_ = true;
           continue;
         }
-        if (ev.key.keysym.scancode == SDL_SCANCODE_TAB && !ev.key.repeat && take_input)
+        if (ev.key.keysym.scancode == SDL_SCANCODE_TAB && !ev.key.repeat && take_input) {
           mapper_.set_captured(window_, !mapper_.captured());
+          break;
+        }
+        if (take_input && press_on_cover(engine, !ev.key.repeat && InputMapper::key_of(ev.key.keysym.scancode) ==
+                                                                        engine::Key::Escape))
+          continue;
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (take_input &&
+            press_on_cover(engine, GamepadMapper::key_of(SDL_GameControllerButton(ev.cbutton.button)) == engine::Key::Escape))
+          continue;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (take_input && ev.button.button == SDL_BUTTON_LEFT && press_ads(engine, ev.button.x, ev.button.y)) continue;
+        if (take_input && press_ads(engine, ev.button)) continue;
         break;
       default: break;
     }

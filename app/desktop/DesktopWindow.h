@@ -93,7 +93,17 @@ class DesktopWindow {
   // True while a menu control (a button, slider, toggle or dropdown other
   // than the on-screen joystick and buttons) is active on screen.
   static bool menu_open(engine::Engine& engine);
-  bool press_ads(engine::Engine& engine, int wx, int wy);
+  // A mouse button going down on an ad (or on anything while a full-screen
+  // ad covers the game): the ad takes it. True when it was taken; the
+  // game's input then never holds the button, so its release finds nothing
+  // to let go of there and reaches nothing either.
+  bool press_ads(engine::Engine& engine, const SDL_MouseButtonEvent& b);
+  // A key or a controller button going down while a full-screen ad covers
+  // the game: Esc (the phone's back button, the pad's Start and Back)
+  // closes the ad; the ad takes every such press. True when it was taken.
+  bool press_on_cover(engine::Engine& engine, bool back);
+  // Whether a full-screen ad covers the game now.
+  bool ad_covering(engine::Engine& engine) const;
   // A window position (points) in the frame's pixels; false outside the frame.
   bool to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const;
   // A line at the bottom of the window for three seconds (also printed).
@@ -111,6 +121,7 @@ class DesktopWindow {
   NotificationToast toast_;
   InputMapper mapper_;
   InspectorPanel inspector_;
+  bool covered_ = false;     // a full-screen ad covered the game at the last pump
   bool take_input_ = false;  // the last pump fed the game (play)
   WindowTimes times_;        // the window's share of the last frame
   std::chrono::steady_clock::time_point frame_mark_{};

@@ -97,6 +97,9 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string*
   switch (ev.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // A repeat changes nothing that is held; one of a press the mapper
+      // never saw (an ad took it) must not start a walk either.
+      if (ev.key.repeat) return true;
       bool down = ev.type == SDL_KEYDOWN;
       SDL_Scancode sc = ev.key.keysym.scancode;
       bool* dir = nullptr;
@@ -111,7 +114,6 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string*
         *dir = down;
         update_axes(input);
       }
-      if (ev.key.repeat) return true;
       auto k = key_of(sc);
       if (!k) return false;
       hold(*k, k_keyboard, down, input);

@@ -1,0 +1,207 @@
+// What closes an overlay stays with it (run under xvfb-run): in the first
+// restaurant level, at a window size where the ad's close button lies over
+// the level's own pause button and the player stands at the counter (where a
+// release of the pointer starts the conversation), a click on the ✕ and an
+// Esc on a shown ad close it and reach nothing beneath: no press, no
+// release, no key, no pause, no line. A click on the same spot once the ad is
+// gone does pause the game, so the spot is one the game would take.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Project.h"
+#include "app/desktop/AdAccess.h"
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/DesktopWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "platform/ads_sdk/AdSimulator.h"
+#include "story/levels/PauseManager.h"
+
+namespace fs = std::filesystem;
+using app::desktop::AdOverlay;
+using app::desktop::DesktopWindow;
+
+namespace {
+
+struct Rig {
+  std::unique_ptr<app::Project> project;
+  std::unique_ptr<DesktopWindow> win;
+  std::unique_ptr<engine::Engine> engine;
+  bool game_saw_input = false;  // any key, button or pointer press or release since the last reset
+
+  Rig(const std::string& scene, int width, int height) {
+    fs::path data = fs::temp_directory_path() / ("nightshift-overlay-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
+    project = std::make_unique<app::Project>(CONTENT_DIR);
+    app::desktop::WindowOptions o;
+    o.title = "overlay test";
+    o.width = width;
+    o.height = height;
+    o.vsync = false;
+    o.resizable = false;
+    win = std::make_unique<DesktopWindow>(o);
+    engine = std::make_unique<engine::Engine>(project->registry(), &project->content());
+    project->setup_engine(*engine, nullptr);
+    app::desktop::close_ads_by_hand(*engine);
+    win->attach(*engine, true, false);
+    engine->load_scene_now(scene);
+    // The first frames take the window's own events (focus, the cursor
+    // warped) before the test's go in.
+    for (int i = 0; i < 5; ++i) {
+      frame();
+      SDL_Delay(20);
+    }
+  }
+  ~Rig() {
+    engine.reset();
+    win.reset();
+  }
+
+  void frame() {
+    win->pump(*engine, true);
+    engine->step(1.0f / 60.0f);
+    const engine::Input& in = engine->input();
+    game_saw_input = game_saw_input || in.any_key() || in.any_key_pressed() ||
+                     in.key_released(engine::Key::Mouse0) || in.key_released(engine::Key::Escape);
+    win->draw_offscreen(*engine);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  platform::AdSimulator& ads() { return *app::desktop::ad_simulator_of(*engine); }
+  PauseManager& pause() { return *engine->find("PauseManager")->get<PauseManager>(); }
+
+  void show_interstitial() {
+    auto& sdk = ads();
+    if (!sdk.is_initialized()) {
+      sdk.set_sdk_key("key");
+      sdk.initialize();
+      frames(45);
+    }
+    sdk.load_interstitial("00000000000000c1");
+    frames(45);
+    ASSERT_TRUE(sdk.is_interstitial_ready("00000000000000c1"));
+    sdk.show_interstitial("00000000000000c1");
+    frames(3);
+    ASSERT_TRUE(sdk.shown_ad().has_value());
+    game_saw_input = false;
+  }
+
+  static void push(SDL_Event ev) { SDL_PushEvent(&ev); }
+  static void key_repeat(SDL_Scancode sc) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.state = SDL_PRESSED;
+    ev.key.repeat = 1;
+    ev.key.keysym.scancode = sc;
+    push(ev);
+  }
+  static void key(SDL_Scancode sc, bool down) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.scancode = sc;
+    push(ev);
+  }
+  // The real pointer goes there (the game reads where it is), as a hand moves it.
+  void move(int x, int y) { SDL_WarpMouseInWindow(win->sdl_window(), x, y); }
+  static void button(int x, int y, bool down) {
+    SDL_Event b{};
+    b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    b.button.clicks = 1;
+    b.button.x = x;
+    b.button.y = y;
+    push(b);
+  }
+  // A click at a window point: the move, then the press and the release in
+  // frames of their own, or both within one frame (a quick tap).
+  void click(int x, int y, bool one_frame = false) {
+    move(x, y);
+    frame();
+    button(x, y, true);
+    if (!one_frame) frame();
+    button(x, y, false);
+    frames(3);
+  }
+  SDL_Point close_button() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(win->sdl_window(), &w, &h);
+    AdOverlay::Box c = AdOverlay::close_box(w, h);
+    return {int((c.x0 + c.x1) * 0.5f), int((c.y0 + c.y1) * 0.5f)};
+  }
+};
+
+TEST(OverlayInput, ClosingAnAdReachesNothingBeneathIt) {
+  Rig r("SampleScene", 1280, 720);
+  // At the counter: a release of the pointer here starts the conversation.
+  engine::SceneObject* player = r.engine->find("FPSController");
+  ASSERT_NE(player, nullptr);
+  player->set_position({0, 1.2f, 1.5f});
+  r.frames(10);
+  ASSERT_TRUE(r.engine->log().contains("PlayerInside"));
+  const std::size_t log_start = r.engine->log().size();
+
+  struct Case {
+    const char* how;
+    void (*close)(Rig&);
+  };
+  const Case cases[] = {
+      {"a click on the close button", [](Rig& r) { r.click(r.close_button().x, r.close_button().y); }},
+      {"a quick tap on the close button", [](Rig& r) { r.click(r.close_button().x, r.close_button().y, true); }},
+      {"a click on the close button once the ad has played through", [](Rig& r) {
+         r.frames(6 * 60);
+         r.click(r.close_button().x, r.close_button().y);
+       }},
+      {"Esc", [](Rig& r) {
+         Rig::key(SDL_SCANCODE_ESCAPE, true);
+         r.frames(2);
+         Rig::key(SDL_SCANCODE_ESCAPE, false);
+         r.frames(3);
+       }},
+      {"Esc, with W held down on the ad and kept down after it", [](Rig& r) {
+         Rig::key(SDL_SCANCODE_W, true);
+         r.frame();
+         for (int i = 0; i < 6; ++i) {
+           if (i == 2) Rig::key(SDL_SCANCODE_ESCAPE, true);
+           if (i == 3) Rig::key(SDL_SCANCODE_ESCAPE, false);
+           Rig::key_repeat(SDL_SCANCODE_W);
+           r.frame();
+         }
+         Rig::key(SDL_SCANCODE_W, false);
+         r.frames(3);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    r.show_interstitial();
+    EXPECT_FALSE(r.win->input_mapper().captured()) << "the cursor is free to reach the close button";
+    const engine::Vec3 at = player->position();
+    c.close(r);
+    EXPECT_FALSE(r.ads().shown_ad().has_value()) << "the ad is closed";
+    EXPECT_EQ(r.win->take_frame_step(), "ad: close");
+    EXPECT_FALSE(r.game_saw_input) << "no press, release or key reached the game";
+    EXPECT_FALSE(r.pause().IsPaused);
+    EXPECT_LT((player->position() - at).length(), 0.01f) << "the player did not walk";
+    EXPECT_EQ(r.engine->time().scale, 1.0f);
+    EXPECT_EQ(r.engine->log().find("IsSpaming?", log_start), engine::Log::npos) << "no conversation started";
+  }
+
+  // With no ad, a click on the same spot is the pause button's.
+  r.win->input_mapper().set_captured(r.win->sdl_window(), false);
+  r.click(r.close_button().x, r.close_button().y);
+  EXPECT_TRUE(r.game_saw_input);
+  EXPECT_TRUE(r.pause().IsPaused) << "the spot under the close button is the pause button";
+}
+
+}  // namespace
