@@ -131,7 +131,7 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   engine.device().language = engine::language_from_environment([](const char* v) { return std::getenv(v); });
   if (!args.language.empty()) engine.device().language = args.language;
   if (args.offline) engine.device().online = false;
-  win->attach(engine, true, true);
+  win->attach(engine, GameScreen::FollowsWindow, true);
 
   // Every session is recorded in memory, for the crash and error reports;
   // --record also writes it out at the end.
@@ -272,7 +272,8 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     }
     engine::Engine engine(project.registry(), &project.content(), {});
     project.setup_engine(engine, nullptr);
-    win->attach(engine, false, false);
+    // The picture a 1920x1080 window would show, banners and all.
+    win->attach(engine, GameScreen::FixedPicture, false);
     // Open from the start, so the frame times it shows are the run's own.
     if (args.inspector || !args.select.empty()) win->set_inspector_open(engine, true);
     engine.load_scene_now(scene);
@@ -290,7 +291,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   if (!args.scene.empty()) o.default_start = args.scene;
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
-    win->attach(e, false, false);
+    win->attach(e, GameScreen::ScriptOwned, false);
     if (args.inspector || !args.select.empty()) win->set_inspector_open(e, true);
   };
   o.on_frame = [&](engine::Engine& e) { win->pump(e, false); };
@@ -323,7 +324,7 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
     project.setup_engine(e, &ctx);
     // The script's screen stays the size it has headless, so its pointer
     // positions mean the same; the window shows it scaled to fit.
-    win->attach(e, false, true);
+    win->attach(e, GameScreen::ScriptOwned, true);
     frame_start = Clock::now();
     behind = unshown = 0;
   };

@@ -140,18 +140,19 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string*
   }
 }
 
-void InputMapper::update_pointer(SDL_Window* window, engine::Input& input) {
+void InputMapper::update_pointer(SDL_Window* window, engine::Input& input, const ScreenLayout& layout) {
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window, &ww, &wh);
   SDL_GL_GetDrawableSize(window, &dw, &dh);
   if (pointer_at_centre() || ww <= 0 || wh <= 0) {
-    input.set_pointer_position({float(dw) * 0.5f, float(dh) * 0.5f});
+    input.set_pointer_position({float(layout.game_width()) * 0.5f, float(layout.game_height()) * 0.5f});
     return;
   }
   int mx = 0, my = 0;
   SDL_GetMouseState(&mx, &my);
   float sx = float(dw) / float(ww), sy = float(dh) / float(wh);
-  input.set_pointer_position({float(mx) * sx, float(dh) - float(my) * sy});
+  // From the bottom of the drawable to the bottom of the game's screen.
+  input.set_pointer_position({float(mx) * sx, float(dh) - float(my) * sy - float(layout.bottom)});
 }
 
 }  // namespace app::desktop

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/desktop/GamepadMapper.h"
+#include "app/desktop/ScreenLayout.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -41,10 +42,11 @@ class InputMapper {
   // Once a frame, before the input is sampled: the right stick's look for the
   // time since the last call (`now` in seconds; a stall counts as 0.1 s).
   void tick(double now, engine::Input& input);
-  // Writes the pointer position for the next frame: the screen centre while
-  // captured or after a pad's use button, otherwise the cursor (drawable
-  // pixels, bottom-left origin).
-  void update_pointer(SDL_Window* window, engine::Input& input);
+  // Writes the pointer position for the next frame: the centre of the
+  // game's screen while captured or after a pad's use button, otherwise the
+  // cursor (pixels of the game's screen, which `layout` places in the
+  // window's drawable; bottom-left origin).
+  void update_pointer(SDL_Window* window, engine::Input& input, const ScreenLayout& layout);
   // Whether the pointer goes through the screen centre.
   bool pointer_at_centre() const { return captured_ || pad_pointer_; }
 

@@ -56,10 +56,10 @@ bool has_canvas_above(const engine::SceneObject& o) {
 }  // namespace
 
 void UiPainter::to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const {
-  x0 = r.x;
-  x1 = r.x + r.w;
-  y0 = float(height_) - (r.y + r.h);
-  y1 = float(height_) - r.y;
+  x0 = ox_ + r.x;
+  x1 = ox_ + r.x + r.w;
+  y0 = oy_ + float(height_) - (r.y + r.h);
+  y1 = oy_ + float(height_) - r.y;
 }
 
 void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color,
@@ -279,8 +279,8 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
     engine::Vec3 p = t->object().position();
     float cx = clip(p, 0), cy = clip(p, 1), cw = clip(p, 3);
     if (cw < 0.05f) continue;  // behind the eye
-    float sx = (cx / cw * 0.5f + 0.5f) * float(width_);
-    float sy = (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
+    float sx = ox_ + (cx / cw * 0.5f + 0.5f) * float(width_);
+    float sy = oy_ + (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
     float px = t->size * vp.at(1, 1) / cw * 0.5f * float(height_) * t->object().lossy_scale().y;
     if (px < 4 || px > float(height_)) continue;
     // The window depth of a point brought `gap` towards the eye (0, in front
@@ -315,10 +315,13 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
   if (!text_depths_.empty()) dl->AddCallback(end_text_depth, nullptr);
 }
 
-void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, const WorldView* world) {
-  width_ = width;
-  height_ = height;
+void UiPainter::draw(engine::Engine& e, ImDrawList* dl, ScreenArea area, const WorldView* world) {
+  width_ = int(area.w);
+  height_ = int(area.h);
+  ox_ = area.x;
+  oy_ = area.y;
   open_dropdowns_.clear();
+  dl->PushClipRect({area.x, area.y}, {area.x + area.w, area.y + area.h}, true);
   if (world) draw_texts_3d(e, dl, *world);
   auto* ui = e.system<engine::UISystem>();
   if (ui) {
@@ -352,8 +355,9 @@ void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, c
   }
   if (auto* ov = engine::Overlay::of(e))
     for (const engine::OverlayLabel& l : ov->labels())
-      text_in_rect(dl, l.text.data(), l.text.data() + l.text.size(), float(l.size), l.color, l.x, l.y,
+      text_in_rect(dl, l.text.data(), l.text.data() + l.text.size(), float(l.size), l.color, ox_ + l.x, oy_ + l.y,
                    l.w > 0 ? l.w : float(width_), l.h > 0 ? l.h : float(l.size) * 1.3f, "left");
+  dl->PopClipRect();
 }
 
 }  // namespace app::desktop

@@ -28,6 +28,11 @@ class Dropdown;
 
 namespace app::desktop {
 
+// The game's screen in the picture: its top-left corner and size, in pixels.
+struct ScreenArea {
+  float x = 0, y = 0, w = 1, h = 1;
+};
+
 // The world camera the 3D texts are projected with.
 struct WorldView {
   Mat4 view_proj;
@@ -38,9 +43,10 @@ class UiPainter {
  public:
   explicit UiPainter(const UiFont& font) : font_(font) {}
 
-  // Draws onto `dl` for a screen of `width` x `height` pixels. `world` is
-  // the world view (null without a camera) for the 3D texts.
-  void draw(engine::Engine& engine, ImDrawList* dl, int width, int height, const WorldView* world);
+  // Draws onto `dl` the game's screen, which lies at `area` of the picture
+  // (nothing is drawn outside it). `world` is the world view (null without
+  // a camera) for the 3D texts.
+  void draw(engine::Engine& engine, ImDrawList* dl, ScreenArea area, const WorldView* world);
 
   // Text in a rectangle (screen pixels, top-left origin), wrapped to its
   // width, aligned "left", "center" or "right", centred vertically.
@@ -50,11 +56,12 @@ class UiPainter {
  private:
   void draw_object(engine::Engine& e, ImDrawList* dl, const engine::SceneObject& o);
   void draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView& world);
-  // Engine rect (bottom-left origin) to ImGui (top-left origin).
+  // Engine rect (bottom-left origin of the game's screen) to the picture (top-left origin).
   void to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const;
 
   const UiFont& font_;
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0;  // the game's screen
+  float ox_ = 0, oy_ = 0;        // its top-left corner in the picture
   const engine::SceneObject* hovered_ = nullptr;
   bool pointer_held_ = false;
   std::vector<engine::Canvas*> canvases_;

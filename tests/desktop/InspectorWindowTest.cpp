@@ -46,7 +46,7 @@ struct Rig {
     box = &engine->create_object("Box");
     lamp = &engine->create_object("Lamp");
     sw = &box->add<Switch>();
-    win->attach(*engine, true, false);
+    win->attach(*engine, app::desktop::GameScreen::FollowsWindow, false);
     // The first frames take the window's own events (the cursor set free
     // and warped to the middle) before the test's clicks go in.
     for (int i = 0; i < 5; ++i) {

@@ -1,10 +1,17 @@
-// What closes an overlay stays with it (run under xvfb-run): in the first
-// restaurant level, at a window size where the ad's close button lies over
-// the level's own pause button and the player stands at the counter (where a
-// release of the pointer starts the conversation), a click on the ✕ and an
-// Esc on a shown ad close it and reach nothing beneath: no press, no
-// release, no key, no pause, no line. A click on the same spot once the ad is
-// gone does pause the game, so the spot is one the game would take.
+// The games' levels in a real window (run under xvfb-run), driven by SDL
+// events as a player's mouse and keys give them.
+//
+// What closes an overlay stays with it: in the first restaurant level, at a
+// window size where the ad's close button lies over the level's own pause
+// button and the player stands at the counter (where a release of the
+// pointer starts the conversation), a click on the ✕ and an Esc on a shown
+// ad close it and reach nothing beneath: no press, no release, no key, no
+// pause, no line. A click on the same spot once the ad is gone does pause
+// the game, so the spot is one the game would take.
+//
+// The banner keeps clear of the game: at three window sizes, with the top
+// banner shown, no UI element of the level lies under it and the frame-rate
+// label (at the game screen's (0, 0)) is seen below it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,6 +30,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "platform/ads_sdk/AdSimulator.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UISystem.h"
 #include "story/levels/PauseManager.h"
 
 namespace fs = std::filesystem;
@@ -36,10 +46,11 @@ struct Rig {
   std::unique_ptr<engine::Engine> engine;
   bool game_saw_input = false;  // any key, button or pointer press or release since the last reset
 
-  Rig(const std::string& scene, int width, int height) {
-    fs::path data = fs::temp_directory_path() / ("nightshift-overlay-" + std::to_string(getpid()));
+  Rig(const std::string& scene, int width, int height, const std::string& prefs = "") {
+    fs::path data = fs::temp_directory_path() / ("nightshift-window-play-" + std::to_string(getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
+    if (!prefs.empty()) std::ofstream(data / "prefs.json") << prefs;
     setenv("NIGHTSHIFT_DATA_FOLDER", data.c_str(), 1);
     project = std::make_unique<app::Project>(CONTENT_DIR);
     app::desktop::WindowOptions o;
@@ -52,7 +63,7 @@ struct Rig {
     engine = std::make_unique<engine::Engine>(project->registry(), &project->content());
     project->setup_engine(*engine, nullptr);
     app::desktop::close_ads_by_hand(*engine);
-    win->attach(*engine, true, false);
+    win->attach(*engine, app::desktop::GameScreen::FollowsWindow, false);
     engine->load_scene_now(scene);
     // The first frames take the window's own events (focus, the cursor
     // warped) before the test's go in.
@@ -80,13 +91,16 @@ struct Rig {
   platform::AdSimulator& ads() { return *app::desktop::ad_simulator_of(*engine); }
   PauseManager& pause() { return *engine->find("PauseManager")->get<PauseManager>(); }
 
+  void init_ads() {
+    auto& sdk = ads();
+    if (sdk.is_initialized()) return;
+    sdk.set_sdk_key("key");
+    sdk.initialize();
+    frames(45);
+  }
   void show_interstitial() {
     auto& sdk = ads();
-    if (!sdk.is_initialized()) {
-      sdk.set_sdk_key("key");
-      sdk.initialize();
-      frames(45);
-    }
+    init_ads();
     sdk.load_interstitial("00000000000000c1");
     frames(45);
     ASSERT_TRUE(sdk.is_interstitial_ready("00000000000000c1"));
@@ -202,6 +216,48 @@ TEST(OverlayInput, ClosingAnAdReachesNothingBeneathIt) {
   r.click(r.close_button().x, r.close_button().y);
   EXPECT_TRUE(r.game_saw_input);
   EXPECT_TRUE(r.pause().IsPaused) << "the spot under the close button is the pause button";
+}
+
+TEST(SafeArea, TheBannerCoversNothingOfTheGameAtAnyWindowSize) {
+  for (SDL_Point size : {SDL_Point{1280, 720}, SDL_Point{1920, 1080}, SDL_Point{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Rig r("SampleScene", size.x, size.y, R"({"ShowFps": {"string": "True"}})");
+    r.init_ads();
+    r.ads().create_banner("00000000000000b3", platform::AdViewPosition::TopCenter);
+    r.ads().show_banner("00000000000000b3");
+    r.frames(45);
+    const auto views = r.ads().views_on_screen();
+    ASSERT_EQ(views.size(), 1u) << "the banner is up";
+    const app::desktop::ScreenLayout& l = r.win->layout();
+    ASSERT_EQ(l.width, size.x);
+    ASSERT_EQ(l.height, size.y);
+    const AdOverlay::Box banner = AdOverlay::view_box(views[0], l.width, l.height);
+    EXPECT_EQ(banner.y0, 0) << "at the top centre of the screen";
+    EXPECT_GT(banner.y1, 20);
+    EXPECT_EQ(l.top, int(banner.y1)) << "the game's screen begins below the banner";
+    EXPECT_EQ(r.engine->device().screen_height, size.y - l.top);
+
+    int elements = 0;
+    for (engine::UIElement* e : r.engine->system<engine::UISystem>()->elements().items()) {
+      if (!e || !e->canvas() || !e->active_and_enabled()) continue;
+      const engine::UIRect rect = e->screen_rect();  // the game's screen, bottom-left origin
+      const float top_in_picture = float(l.top) + float(l.game_height()) - (rect.y + rect.h);
+      EXPECT_GE(top_in_picture, banner.y1 - 0.5f) << e->object().path() << " lies under the banner";
+      ++elements;
+    }
+    EXPECT_GT(elements, 3) << "the level's HUD was looked at";
+
+    const app::desktop::Pixels p = r.win->capture(*r.engine);
+    ASSERT_EQ(p.height, size.y);
+    // The frame-rate label's white text, just below the banner at the left.
+    long lit = 0, n = 0;
+    for (int y = l.top; y < l.top + size.y * 3 / 100; ++y)
+      for (int x = 0; x < size.x / 10; ++x, ++n) {
+        const unsigned char* c = &p.rgba[(std::size_t(y) * std::size_t(p.width) + std::size_t(x)) * 4];
+        if (c[0] > 180 && c[1] > 180 && c[2] > 180) ++lit;
+      }
+    EXPECT_GT(double(lit) / double(n), 0.02) << "the frame rate is shown below the banner";
+  }
 }
 
 }  // namespace
