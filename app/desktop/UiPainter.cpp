@@ -1,7 +1,5 @@
 #include "app/desktop/UiPainter.h"
 
-#include "app/desktop/Gl.h"
-
 #include <imgui.h>
 
 #include <algorithm>
@@ -223,15 +221,6 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
 
 namespace {
 
-// For the depth test a 3D text stands just in front of the shape it is
-// written on (a door, a board, a sign): at the corner of that shape nearest
-// to the eye, brought k_text_gap closer, so that its own carrier never hides
-// it however steeply it is seen, while whatever stands in front of the whole
-// carrier (a wall, a shelf) does. A text on an object without a shape stands
-// k_text_lift in front of its anchor.
-constexpr float k_text_gap = 0.02f;
-constexpr float k_text_lift = 0.05f;
-
 // The half extents of a shape in its object's axes.
 engine::Vec3 half_extents(const engine::Renderer& r, engine::Vec3 scale) {
   engine::Vec3 h{0, 0, 0};
@@ -239,28 +228,10 @@ engine::Vec3 half_extents(const engine::Renderer& r, engine::Vec3 scale) {
     case engine::ShapeKind::Box: h = r.size * 0.5f; break;
     case engine::ShapeKind::Sphere: h = {r.size.x, r.size.x, r.size.x}; break;
     case engine::ShapeKind::Capsule: h = {r.size.x, r.size.y * 0.5f, r.size.x}; break;
-    case engine::ShapeKind::Plane: h = {r.size.x * 0.5f, 0, r.size.z * 0.5f}; break;
+    case engine::ShapeKind::Plane: h = {r.size.x * 0.5f, 0.001f, r.size.z * 0.5f}; break;
     case engine::ShapeKind::None: break;
   }
   return {h.x * std::abs(scale.x), h.y * std::abs(scale.y), h.z * std::abs(scale.z)};
-}
-
-// Draw-list callbacks, run while ImGui's OpenGL back end renders: the glyphs
-// of one text are all drawn at that text's window depth (glDepthRange pins
-// every fragment to it) and tested against the world's depth without
-// writing to it; the last callback puts the depth state back.
-void begin_text_depth(const ImDrawList*, const ImDrawCmd* cmd) {
-  const float d = *static_cast<const float*>(cmd->UserCallbackData);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDepthRange(d, d);
-}
-
-void end_text_depth(const ImDrawList*, const ImDrawCmd*) {
-  glDepthRange(0, 1);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace
@@ -272,8 +243,9 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
   auto clip = [&vp](engine::Vec3 p, int row) {
     return vp.at(row, 0) * p.x + vp.at(row, 1) * p.y + vp.at(row, 2) * p.z + vp.at(row, 3);
   };
-  text_depths_.clear();
-  if (text_depths_.capacity() < rs->texts.items().size()) text_depths_.reserve(rs->texts.items().size());
+  const ImVec2 picture = ImGui::GetIO().DisplaySize;
+  text_depth_.begin(vp, world.eye, ox_, oy_, float(width_), float(height_), picture.x, picture.y,
+                    rs->texts.items().size());
   for (engine::TextMesh* t : rs->texts.items()) {
     if (!t || !t->active_and_enabled() || t->text.empty()) continue;
     engine::Vec3 p = t->object().position();
@@ -283,28 +255,12 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
     float sy = oy_ + (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
     float px = t->size * vp.at(1, 1) / cw * 0.5f * float(height_) * t->object().lossy_scale().y;
     if (px < 4 || px > float(height_)) continue;
-    // The window depth of a point brought `gap` towards the eye (0, in front
-    // of everything, for a point at or behind the eye).
-    auto depth_at = [&](engine::Vec3 q, float gap) {
-      engine::Vec3 to_eye = world.eye - q;
-      float dist = to_eye.length();
-      if (dist <= gap) return 0.0f;
-      engine::Vec3 lifted = q + to_eye * (gap / dist);
-      float lw = clip(lifted, 3);
-      return lw > 1e-4f ? std::clamp(clip(lifted, 2) / lw * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
-    };
-    float depth = depth_at(p, k_text_lift);
+    // The shape it is written on, if its object has one: its own sign or door.
+    engine::Vec3 half{0, 0, 0};
     const engine::Renderer* carrier = t->object().get<engine::Renderer>();
-    if (carrier && carrier->enabled() && carrier->kind != engine::ShapeKind::None) {
-      const engine::Vec3 h = half_extents(*carrier, t->object().lossy_scale());
-      const engine::Quat q = t->object().rotation();
-      for (int corner = 0; corner < 8; ++corner) {
-        engine::Vec3 local{corner & 1 ? h.x : -h.x, corner & 2 ? h.y : -h.y, corner & 4 ? h.z : -h.z};
-        depth = std::min(depth, depth_at(p + q * local, k_text_gap));
-      }
-    }
-    text_depths_.push_back(depth);
-    dl->AddCallback(begin_text_depth, &text_depths_.back());
+    if (carrier && carrier->enabled() && carrier->kind != engine::ShapeKind::None)
+      half = half_extents(*carrier, t->object().lossy_scale());
+    text_depth_.add(dl, p, t->object().rotation(), half);
     // Dimmed with distance like the fog of the world.
     engine::Color c = t->color;
     float fade = std::exp(-cw * 0.04f);
@@ -312,7 +268,7 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
     text_in_rect(dl, t->text.data(), t->text.data() + t->text.size(), px, c, sx - float(width_), sy - px,
                  float(width_) * 2, px * 2, "center");
   }
-  if (!text_depths_.empty()) dl->AddCallback(end_text_depth, nullptr);
+  text_depth_.end(dl);
 }
 
 void UiPainter::draw(engine::Engine& e, ImDrawList* dl, ScreenArea area, const WorldView* world) {

@@ -5,15 +5,17 @@
 // canvas itself; labels with their size, colour and alignment; images as
 // coloured rectangles with their sprite name; buttons, sliders, toggles,
 // dropdowns, the joystick and on-screen buttons in their current state;
-// panel-group alpha; the overlay's labels; and 3D text meshes projected from
-// the world, each tested against the world's depth (which the frame must
-// hold when the draw list is rendered) at its own distance, so that a wall
-// in front hides it. The pointer itself is handled by the engine's UI system, so a
+// panel-group alpha; the overlay's labels; and, under all of them, 3D text
+// meshes projected from the world, each pixel tested against the world's
+// depth (which the frame must hold when the draw list is rendered) at the
+// depth of the surface it is written on (WorldTextDepth), so that a wall in
+// front hides it. The pointer itself is handled by the engine's UI system, so a
 // click in the window fires exactly what a scripted press would.
 #include <vector>
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/GlMath.h"
+#include "app/desktop/WorldTextDepth.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UIRect.h"
 
@@ -66,9 +68,7 @@ class UiPainter {
   bool pointer_held_ = false;
   std::vector<engine::Canvas*> canvases_;
   std::vector<const engine::Dropdown*> open_dropdowns_;
-  // The window depth of each 3D text drawn this frame; the draw list's depth
-  // callbacks point into it, so it is only reserved, never grown, while drawing.
-  std::vector<float> text_depths_;
+  WorldTextDepth text_depth_;  // the 3D texts' depth test
 };
 
 }  // namespace app::desktop

@@ -197,6 +197,13 @@ TEST(DesktopTexts, WorldTextsHideBehindWallsAndShowOnTheirOwnSurface) {
   EXPECT_EQ(share(p, {960, 253, 1532, 826}, yellow), 0) << "the sign behind the wall is hidden by it";
   EXPECT_GT(share(p, {666, 514, 851, 561}, cyan), 0.05) << "the sign beside the wall is seen";
   EXPECT_GT(share(p, {1160, 690, 1340, 740}, light), 0.03) << "the label on the door is not hidden by the door";
+  auto magenta = [](const unsigned char* c) { return c[2] > 100 && c[1] < 90; };  // also blended over the red wall
+  auto green = [](const unsigned char* c) { return c[0] < 80 && c[1] > 150 && c[2] < 80; };
+  EXPECT_EQ(share(p, {960, 253, 1532, 826}, magenta), 0)
+      << "a sign whose board comes out beside the wall, nearer than it, is still hidden where the wall is";
+  EXPECT_EQ(share(p, {380, 640, 920, 720}, green), 0) << "a 3D text is drawn under the UI";
+  EXPECT_GT(share(p, {380, 640, 920, 720}, [](const unsigned char* c) { return c[2] > 80 && c[0] < 60; }), 0.9)
+      << "the panel covers its rect";
 }
 
 TEST(NotificationToast, DueNotificationShowsInTheWindow) {
