@@ -121,13 +121,12 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
     float s = any->canvas()->scale();
     bool hot = sel && sel->can_interact() && under(hovered_, o);
     if (img && img->active_and_enabled()) {
-      dl->AddRectFilled({x0, y0}, {x1, y1}, col(img->color, a));
-      if (!img->sprite.empty() && x1 - x0 > 24 && y1 - y0 > 14) {
-        float fs = std::max(10.0f, 13.0f * s);
-        engine::Color sc = (img->color.r + img->color.g + img->color.b) > 1.5f ? engine::Color{0, 0, 0, 0.55f}
-                                                                             : engine::Color{1, 1, 1, 0.45f};
-        sc.a *= std::min(1.0f, img->color.a * 2.0f);
-        dl->AddText(font_.font, fs, {x0 + 3, y0 + 2}, col(sc, a), img->sprite.c_str());
+      if (img->sprite.empty()) {
+        dl->AddRectFilled({x0, y0}, {x1, y1}, col(img->color, a));
+      } else {
+        engine::Color tint = img->color;
+        tint.a *= a;
+        images_.draw(dl, img->sprite, x0, y0, x1, y1, tint, e.content());
       }
     }
     if (sel && sel->active_and_enabled()) {
@@ -187,8 +186,11 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
         ImVec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
         float r = std::min(w, h) * 0.5f;
         if (img) {
-          if (sb->held() || hot)
-            dl->AddRectFilled({x0, y0}, {x1, y1}, col({1, 1, 1, sb->held() ? 0.3f : 0.12f}, a));
+          const ImU32 lit = col({1, 1, 1, sb->held() ? 0.3f : 0.12f}, a);
+          if (sb->held() || hot) {
+            if (GreyboxImages::round(img->sprite)) dl->AddCircleFilled(c, r, lit, 40);
+            else dl->AddRectFilled({x0, y0}, {x1, y1}, lit);
+          }
         } else {
           dl->AddCircleFilled(c, r, col({1, 1, 1, sb->held() ? 0.45f : hot ? 0.25f : 0.15f}, a), 40);
           dl->AddCircle(c, r, col({1, 1, 1, 0.6f}, a), 40, 2);

@@ -3,7 +3,7 @@
 // (by sort order, then in hierarchy order, children over their parents, as
 // the UI system hits them), scaled from its reference resolution by the
 // canvas itself; labels with their size, colour and alignment; images as
-// coloured rectangles with their sprite name; buttons, sliders, toggles,
+// coloured panels or their sprite's picture (GreyboxImages); buttons, sliders, toggles,
 // dropdowns, the joystick and on-screen buttons in their current state;
 // panel-group alpha; the overlay's labels; and, under all of them, 3D text
 // meshes projected from the world, each pixel tested against the world's
@@ -15,6 +15,7 @@
 
 #include "app/desktop/Fonts.h"
 #include "app/desktop/GlMath.h"
+#include "app/desktop/GreyboxImages.h"
 #include "app/desktop/WorldTextDepth.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UIRect.h"
@@ -69,6 +70,7 @@ class UiPainter {
   std::vector<engine::Canvas*> canvases_;
   std::vector<const engine::Dropdown*> open_dropdowns_;
   WorldTextDepth text_depth_;  // the 3D texts' depth test
+  GreyboxImages images_;       // the sprites' pictures
 };
 
 }  // namespace app::desktop
