@@ -29,8 +29,12 @@ namespace app::desktop {
 
 class InputMapper {
  public:
-  // Mouse-look sensitivity: axis units per pixel of motion.
-  static constexpr float k_mouse_scale = 0.05f;
+  // Mouse-look sensitivity: axis units per pixel of motion. The story
+  // game's look turns 0.1 x 200 x 1/60 = 1/3 degree per axis unit in a 60 Hz
+  // frame at 100 % look speed, so 0.27 a pixel is a full turn in 4,000
+  // pixels of mouse travel, the feel of desktop first-person games (the
+  // settings' 0 to 200 % then spans slow to fast).
+  static constexpr float k_mouse_scale = 0.27f;
   // The right stick at full tilt looks as fast as the mouse moved this many
   // pixels a second, so the game's look sensitivity applies to both alike.
   static constexpr float k_stick_look_pixels = 900.f;

@@ -9,6 +9,10 @@
 // pause, no line. A click on the same spot once the ad is gone does pause
 // the game, so the spot is one the game would take.
 //
+// The look's speed in the window: a drag of known length with the cursor
+// captured, the player's turn read back; at 100 % look speed the story
+// game turns a full circle in about 4,000 pixels of mouse travel.
+//
 // The banner keeps clear of the game: at three window sizes, with the top
 // banner shown, no UI element of the level lies under it and the frame-rate
 // label (at the game screen's (0, 0)) is seen below it.
@@ -33,6 +37,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UISystem.h"
 #include "story/levels/PauseManager.h"
+#include "story/player/FirstPersonController.h"
 
 namespace fs = std::filesystem;
 using app::desktop::AdOverlay;
@@ -258,6 +263,40 @@ TEST(SafeArea, TheBannerCoversNothingOfTheGameAtAnyWindowSize) {
       }
     EXPECT_GT(double(lit) / double(n), 0.02) << "the frame rate is shown below the banner";
   }
+}
+
+// Pixels of mouse travel that turn the player of `scene` a full circle,
+// from a drag of `pixels` at 20 a frame with the cursor captured.
+double pixels_per_turn(Rig& r, int pixels) {
+  engine::SceneObject* player = r.engine->find("FPSController");
+  EXPECT_NE(player, nullptr);
+  if (!player) return 0;
+  r.win->input_mapper().set_captured(r.win->sdl_window(), true);
+  r.frames(2);
+  const float before = player->euler_angles().y;
+  float turned = 0, last = before;
+  for (int moved = 0; moved < pixels; moved += 20) {
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.xrel = 20;
+    Rig::push(m);
+    r.frame();
+    float now = player->euler_angles().y, d = now - last;
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    turned += d;
+    last = now;
+  }
+  r.frames(2);
+  return turned != 0 ? double(pixels) * 360.0 / double(turned) : 0;
+}
+
+TEST(LookSpeed, AFullTurnTakesAbout4000PixelsAtFullLookSpeed) {
+  Rig r("SampleScene", 1280, 720);
+  FirstPersonController::CamSpeedM = 1;  // look speed 100 %
+  const double story = pixels_per_turn(r, 1000);
+  std::printf("story game, look speed 100 %%: %.0f pixels a full turn\n", story);
+  EXPECT_NEAR(story, 4000, 100);
 }
 
 }  // namespace
