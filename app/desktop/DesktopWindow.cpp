@@ -276,6 +276,11 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
     }
   }
   update_layout(engine);
+  if (take_input && mapper_.captured() && !tab_hint_shown_) {
+    // The first capture of the run says how to get the cursor back.
+    tab_hint_shown_ = true;
+    show_message("Tab frees the cursor", 6, false);
+  }
   if (take_input) {
     mapper_.tick(double(SDL_GetTicks64()) / 1000.0, engine.input());
     mapper_.update_pointer(window_, engine.input(), layout_);
@@ -302,9 +307,9 @@ void DesktopWindow::update_layout(engine::Engine& engine) {
   engine.device().screen_height = layout_.game_height();
 }
 
-void DesktopWindow::show_message(std::string text, double seconds) {
+void DesktopWindow::show_message(std::string text, double seconds, bool print) {
   message_ = std::move(text);
-  std::printf("%s\n", message_.c_str());
+  if (print) std::printf("%s\n", message_.c_str());
   message_until_ = double(SDL_GetTicks()) / 1000.0 + seconds;
 }
 
@@ -372,6 +377,7 @@ void DesktopWindow::render(engine::Engine& engine) {
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
   const WorldView world{renderer_->view_projection(), renderer_->eye()};
+  painter_->set_show_keys(mapper_.captured() && take_input_);
   painter_->draw(engine, dl, {0, oy, float(gw), float(gh)}, renderer_->has_view() ? &world : nullptr);
   ImDrawList* top = ImGui::GetForegroundDrawList();
   if (mapper_.captured()) {
@@ -380,9 +386,18 @@ void DesktopWindow::render(engine::Engine& engine) {
   }
   if (platform::AdSimulator* ads = ad_simulator_of(engine)) ads_.draw(*ads, top, w, h, *painter_);
   toast_.draw(top, w, h, *painter_);
-  if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_)
-    painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), std::max(14.0f, float(gh) / 45.0f),
-                           {1, 1, 0.7f, 1}, 10, oy + float(gh) * 0.9f, float(gw) - 20, float(gh) * 0.08f, "left");
+  if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_) {
+    // Below the middle of the game's screen, clear of the controls at its
+    // sides, on a backing that keeps it readable on anything.
+    const float size = std::max(14.0f, float(gh) / 40.0f);
+    const float tw =
+        std::min(float(gw) - 20, painter_->text_width(message_.data(), message_.data() + message_.size(), size));
+    const float cx = float(gw) * 0.5f, y = oy + float(gh) * 0.62f;
+    top->AddRectFilled({cx - tw * 0.5f - size * 0.6f, y - size * 0.35f}, {cx + tw * 0.5f + size * 0.6f, y + size * 1.35f},
+                       IM_COL32(10, 10, 14, 200), size * 0.3f);
+    painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), size, {1, 1, 0.7f, 1}, 10, y,
+                           float(gw) - 20, size, "center");
+  }
   times_.ui = seconds_since(mark);
   mark = Clock::now();
   inspector_.draw(engine, w, h, times_);

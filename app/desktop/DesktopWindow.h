@@ -119,8 +119,8 @@ class DesktopWindow {
   void update_layout(engine::Engine& engine);
   // A window position (points) in the picture's pixels; false outside it.
   bool to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const;
-  // A line at the bottom of the window for three seconds (also printed).
-  void show_message(std::string text, double seconds = 3.0);
+  // A line at the bottom of the window for a while (also printed, when `print`).
+  void show_message(std::string text, double seconds = 3.0, bool print = true);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
@@ -149,6 +149,7 @@ class DesktopWindow {
   std::filesystem::path shot_dir_ = ".";
   std::uint64_t seen_scene_loads_ = ~0ull;
   int menu_was_open_ = -1;  // -1: not looked yet
+  bool tab_hint_shown_ = false;
   std::string message_;
   std::string frame_step_;
   double message_until_ = 0;

@@ -35,6 +35,27 @@ std::optional<Key> InputMapper::key_of(SDL_Scancode sc) {
   }
 }
 
+std::string_view InputMapper::key_cap(Key k) {
+  switch (k) {
+    case Key::Escape: return "Esc";
+    case Key::Return: return "Enter";
+    case Key::LeftShift: case Key::RightShift: return "Shift";
+    case Key::LeftControl: case Key::RightControl: return "Ctrl";
+    case Key::LeftAlt: case Key::RightAlt: return "Alt";
+    case Key::UpArrow: return "\xE2\x86\x91";
+    case Key::DownArrow: return "\xE2\x86\x93";
+    case Key::LeftArrow: return "\xE2\x86\x90";
+    case Key::RightArrow: return "\xE2\x86\x92";
+    case Key::Mouse0: return "Click";
+    case Key::Mouse1: return "Right click";
+    case Key::Mouse2: return "Middle click";
+    default: break;
+  }
+  std::string_view name = engine::key_name(k);
+  if (name.rfind("Alpha", 0) == 0) name.remove_prefix(5);  // the digit keys
+  return name;
+}
+
 void InputMapper::update_axes(engine::Input& input) {
   // The keys and the left stick together, within -1..1 each way.
   engine::Vec2 stick = pad_.move();

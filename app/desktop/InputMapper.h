@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/desktop/GamepadMapper.h"
 #include "app/desktop/ScreenLayout.h"
@@ -63,6 +64,9 @@ class InputMapper {
   const GamepadMapper& gamepads() const { return pad_; }
 
   static std::optional<engine::Key> key_of(SDL_Scancode sc);
+  // The desktop key (or button) that gives `k`, as a key cap reads: "Esc",
+  // "Space", "Shift", "T", "1", "Click".
+  static std::string_view key_cap(engine::Key k);
 
  private:
   enum Source : std::uint8_t { k_keyboard = 1, k_pad = 2 };

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cstring>
 
+#include "app/desktop/InputMapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -177,6 +178,8 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
         if (float len = v.length(); len > 1) v = v * (1.f / len);
         dl->AddCircleFilled({c.x + v.x * r, c.y - v.y * r}, r * 0.35f,
                             col({1, 1, 1, js->held() ? 0.7f : 0.4f}, a), 32);
+        if (show_keys_ && js->horizontal_axis == "Horizontal" && js->vertical_axis == "Vertical")
+          key_cap(dl, "W A S D", c.x, c.y + r, s);
       } else if (auto* sb = dynamic_cast<const engine::ScreenButton*>(sel)) {
         // A button the scene dressed with its own image and label keeps its
         // looks, lit while held; a bare one is a round pad with its key name.
@@ -200,6 +203,7 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
           text_in_rect(dl, name.data(), name.data() + name.size(), std::max(12.0f, r * 0.4f), {1, 1, 1, 0.85f * a},
                        x0, y0, w, h, "center");
         }
+        if (show_keys_) key_cap(dl, InputMapper::key_cap(sb->key), c.x, y1, s);
       } else {
         // Buttons and any other control: a plain face when it has no image,
         // brighter under the pointer, darker while pressed.
@@ -219,6 +223,22 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
     }
   }
   for (const engine::SceneObject* ch : o.children()) draw_object(e, dl, *ch);
+}
+
+float UiPainter::text_width(const char* begin, const char* end, float size) const {
+  return font_.font ? font_.font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x : 0;
+}
+
+void UiPainter::key_cap(ImDrawList* dl, std::string_view key, float x, float y, float scale) const {
+  if (!font_.font || key.empty()) return;
+  const float size = std::max(14.0f, 30.0f * scale);
+  const ImVec2 t = font_.font->CalcTextSizeA(size, FLT_MAX, 0, key.data(), key.data() + key.size());
+  const float pad = size * 0.35f, w = t.x + 2 * pad, h = size * 1.35f;
+  const ImVec2 p0{x - w * 0.5f, y - h * 0.5f}, p1{x + w * 0.5f, y + h * 0.5f};
+  dl->AddRectFilled(p0, p1, IM_COL32(20, 20, 24, 220), h * 0.2f);
+  dl->AddRect(p0, p1, IM_COL32(235, 235, 235, 230), h * 0.2f, 0, std::max(1.5f, size * 0.06f));
+  dl->AddText(font_.font, size, {x - t.x * 0.5f, y - size * 0.5f}, IM_COL32(255, 255, 255, 255), key.data(),
+              key.data() + key.size());
 }
 
 namespace {

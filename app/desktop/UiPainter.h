@@ -11,6 +11,7 @@
 // depth of the surface it is written on (WorldTextDepth), so that a wall in
 // front hides it. The pointer itself is handled by the engine's UI system, so a
 // click in the window fires exactly what a scripted press would.
+#include <string_view>
 #include <vector>
 
 #include "app/desktop/Fonts.h"
@@ -51,6 +52,13 @@ class UiPainter {
   // a camera) for the 3D texts.
   void draw(engine::Engine& engine, ImDrawList* dl, ScreenArea area, const WorldView* world);
 
+  // While the cursor is captured the on-screen controls cannot be reached
+  // with the mouse: each then shows the desktop key that works it.
+  void set_show_keys(bool on) { show_keys_ = on; }
+
+  // The width of one line of text at `size` pixels.
+  float text_width(const char* begin, const char* end, float size) const;
+
   // Text in a rectangle (screen pixels, top-left origin), wrapped to its
   // width, aligned "left", "center" or "right", centred vertically.
   void text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color, float x,
@@ -59,6 +67,8 @@ class UiPainter {
  private:
   void draw_object(engine::Engine& e, ImDrawList* dl, const engine::SceneObject& o);
   void draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView& world);
+  // A key cap reading `key`, centred at x on the bottom edge y of a control.
+  void key_cap(ImDrawList* dl, std::string_view key, float x, float y, float scale) const;
   // Engine rect (bottom-left origin of the game's screen) to the picture (top-left origin).
   void to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const;
 
@@ -67,6 +77,7 @@ class UiPainter {
   float ox_ = 0, oy_ = 0;        // its top-left corner in the picture
   const engine::SceneObject* hovered_ = nullptr;
   bool pointer_held_ = false;
+  bool show_keys_ = false;
   std::vector<engine::Canvas*> canvases_;
   std::vector<const engine::Dropdown*> open_dropdowns_;
   WorldTextDepth text_depth_;  // the 3D texts' depth test

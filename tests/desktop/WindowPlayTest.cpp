@@ -13,6 +13,10 @@
 // captured, the player's turn read back; at 100 % look speed the story
 // game turns a full circle in about 4,000 pixels of mouse travel.
 //
+// While the cursor is captured the on-screen controls show their keys
+// (Esc on the pause button, W A S D on the joystick), and the first capture
+// of the run says that Tab frees the cursor.
+//
 // The banner keeps clear of the game: at three window sizes, with the top
 // banner shown, no UI element of the level lies under it and the frame-rate
 // label (at the game screen's (0, 0)) is seen below it.
@@ -297,6 +301,44 @@ TEST(LookSpeed, AFullTurnTakesAbout4000PixelsAtFullLookSpeed) {
   const double story = pixels_per_turn(r, 1000);
   std::printf("story game, look speed 100 %%: %.0f pixels a full turn\n", story);
   EXPECT_NEAR(story, 4000, 100);
+}
+
+// Share of pixels that differ between two pictures of one size, in a box.
+double changed(const app::desktop::Pixels& a, const app::desktop::Pixels& b, int x0, int y0, int x1, int y1) {
+  long n = 0, diff = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++n) {
+      const std::size_t i = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
+      if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) + std::abs(a.rgba[i + 2] - b.rgba[i + 2]) > 40)
+        ++diff;
+    }
+  return n ? double(diff) / double(n) : 0;
+}
+
+TEST(CapturedCursor, OnScreenControlsShowTheirKeysAndTheFirstCaptureSaysHowToFreeIt) {
+  Rig r("SampleScene", 1280, 720);
+  r.win->input_mapper().set_captured(r.win->sdl_window(), true);
+  r.frames(2);
+  EXPECT_EQ(r.win->last_message(), "Tab frees the cursor");
+  const app::desktop::Pixels captured = r.win->capture(*r.engine);
+  r.win->input_mapper().set_captured(r.win->sdl_window(), false);
+  r.frames(2);
+  const app::desktop::Pixels free = r.win->capture(*r.engine);
+  auto bottom_of = [&](const char* path) {
+    const engine::UIRect rect = r.engine->find(path)->get<engine::UIElement>()->screen_rect();
+    return SDL_Rect{int(rect.x), r.win->layout().height - int(rect.y) - 20, int(rect.w), 40};
+  };
+  for (const char* control : {"Canvas/Pause", "FPSController/Controls/Joystick"}) {
+    SCOPED_TRACE(control);
+    ASSERT_NE(r.engine->find(control), nullptr);
+    const SDL_Rect b = bottom_of(control);
+    EXPECT_GT(changed(captured, free, b.x, b.y, b.x + b.w, b.y + b.h), 0.1) << "its key cap, shown only while captured";
+  }
+  // The hint comes once a run: capturing again says nothing new.
+  r.win->notify("something else");
+  r.win->input_mapper().set_captured(r.win->sdl_window(), true);
+  r.frames(2);
+  EXPECT_EQ(r.win->last_message(), "something else");
 }
 
 }  // namespace
