@@ -75,6 +75,7 @@ struct PlayArgs {
   std::string language;
   bool offline = false;
   std::filesystem::path record;  // writes the session's replay script here when it ends
+  bool verbose = false;          // every log line on the terminal, not only warnings and errors
 };
 int command_play(Project& project, const PlayArgs& args);
 

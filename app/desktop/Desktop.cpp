@@ -21,6 +21,7 @@
 #include "app/desktop/AdAccess.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/PngFile.h"
+#include "app/desktop/RunLog.h"
 #include "engine/core/Engine.h"
 #include "engine/script/InputRecorder.h"
 #include "engine/script/ScriptRunner.h"
@@ -122,7 +123,9 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   if (!win) return 2;
   engine::EngineOptions eo;
   eo.seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-  eo.echo_log = true;
+  // The log goes to the data folder's log file; the terminal shows its
+  // warnings and errors (every line with --verbose).
+  eo.echo_log = false;
   // The recorder outlives the engine, whose recording system refers to it.
   engine::InputRecorder recorder;
   engine::Engine engine(project.registry(), &project.content(), eo);
@@ -137,6 +140,19 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   // --record also writes it out at the end.
   PlaySetup setup = play_setup(project, engine, scene, eo.seed, k_play_step);
   if (std::string ads = close_ads_by_hand(engine); !ads.empty()) setup.start.settings.push_back(ads);
+  RunLog run_log(setup.data_folder, args.verbose);
+  if (!run_log.error().empty()) std::fprintf(stderr, "nightshift: the log file is not written: %s\n", run_log.error().c_str());
+  for (const std::string& line : engine.log().lines())  // written while the run was set up
+    run_log.write(line, line.rfind("error: ", 0) == 0     ? engine::Log::Level::Error
+                        : line.rfind("warning: ", 0) == 0 ? engine::Log::Level::Warning
+                                                          : engine::Log::Level::Info);
+  engine.log().set_listener([&run_log](std::string_view line, engine::Log::Level level) { run_log.write(line, level); });
+  struct Unlisten {
+    engine::Engine& engine;
+    ~Unlisten() { engine.log().set_listener(nullptr); }  // the engine outlives the log file
+  } unlisten{engine};
+  if (!run_log.file().empty() && !args.verbose)
+    std::printf("nightshift: the game's log is in %s (--verbose shows it here too)\n", run_log.file().string().c_str());
   if (std::string why = CrashReporter::arm(setup.data_folder); !why.empty())
     std::fprintf(stderr, "nightshift: crash reports cannot be written: %s\n", why.c_str());
   if (std::filesystem::path last = CrashReporter::take_last_crash(); !last.empty())
