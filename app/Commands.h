@@ -78,6 +78,9 @@ struct PlayArgs {
   bool verbose = false;          // every log line on the terminal, not only warnings and errors
 };
 int command_play(Project& project, const PlayArgs& args);
+// What `play --help` adds below the options: where each game starts and
+// every scene of the content folder `content`, as --scene takes them.
+std::string play_help_scenes(const std::filesystem::path& content);
 
 struct ScreenshotArgs {
   std::string scene;
