@@ -46,6 +46,28 @@ bool under(const engine::SceneObject* hovered, const engine::SceneObject& o) {
   return false;
 }
 
+// Whether a label on `o` stands on a panel: a mostly opaque image drawn
+// before it (on its object, on one above it up to its canvas, or on an
+// earlier sibling of any of those) that covers the label's rectangle.
+bool on_backing(const engine::SceneObject& o, const engine::UIRect& label) {
+  auto backs = [&label](const engine::SceneObject& p) {
+    const auto* img = p.get<engine::Image>();
+    if (!img || !img->active_and_enabled() || img->color.a * img->alpha() < 0.6f) return false;
+    const engine::UIRect r = img->screen_rect();
+    return r.x <= label.x + 1 && r.y <= label.y + 1 && r.x + r.w >= label.x + label.w - 1 &&
+           r.y + r.h >= label.y + label.h - 1;
+  };
+  for (const engine::SceneObject* p = &o; p; p = p->parent()) {
+    if (backs(*p)) return true;
+    if (p->get<engine::Canvas>() || !p->parent()) break;
+    for (const engine::SceneObject* sibling : p->parent()->children()) {
+      if (sibling == p) break;
+      if (sibling->active_in_hierarchy() && backs(*sibling)) return true;
+    }
+  }
+  return false;
+}
+
 bool has_canvas_above(const engine::SceneObject& o) {
   for (const engine::SceneObject* p = o.parent(); p; p = p->parent())
     if (p->get<engine::Canvas>()) return true;
@@ -62,7 +84,7 @@ void UiPainter::to_screen(const engine::UIRect& r, float& x0, float& y0, float& 
 }
 
 void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color,
-                             float x, float y, float w, float h, const char* align) const {
+                             float x, float y, float w, float h, const char* align, bool outline) const {
   if (!font_.font || size <= 0 || begin == end) return;
   ImFont* f = font_.font;
   float scale = size / font_.baked_size;
@@ -85,6 +107,12 @@ void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end,
   }
   float top = y + (h - float(lines) * line_h) * 0.5f;
   ImU32 c = col(color);
+  // The outline: dark round light letters, light round dark ones.
+  ImU32 halo = 0;
+  if (outline) {
+    const bool light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.45f;
+    halo = col(light ? engine::Color{0, 0, 0, color.a * 0.85f} : engine::Color{1, 1, 1, color.a * 0.7f});
+  }
   bool right = std::strcmp(align, "right") == 0, left = std::strcmp(align, "left") == 0;
   float cy = top;
   for (const char* s = begin; s < end;) {
@@ -98,7 +126,15 @@ void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end,
       while (te > p && te[-1] == ' ') --te;
       float tw = f->CalcTextSizeA(size, FLT_MAX, 0, p, te).x;
       float cx = left ? x : right ? x + w - tw : x + (w - tw) * 0.5f;
-      dl->AddText(f, size, ImVec2(cx, cy + (line_h - size) * 0.5f), c, p, te);
+      const ImVec2 at{cx, cy + (line_h - size) * 0.5f};
+      if (halo) {
+        const float d = std::max(1.0f, size * 0.06f);
+        for (int i = 0; i < 8; ++i) {
+          const float a = float(i) * engine::k_pi / 4.0f;
+          dl->AddText(f, size, ImVec2(at.x + std::cos(a) * d, at.y + std::sin(a) * d), halo, p, te);
+        }
+      }
+      dl->AddText(f, size, at, c, p, te);
       cy += line_h;
       p = e;
       while (p < le && *p == ' ') ++p;
@@ -218,8 +254,10 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
     if (txt && txt->active_and_enabled() && !txt->text.empty()) {
       engine::Color c = txt->color;
       c.a *= a;
+      // A label straight on the world (a hint, a counter) is outlined so that
+      // it reads on whatever lies behind it; one on a panel has its backing.
       text_in_rect(dl, txt->text.data(), txt->text.data() + txt->text.size(), float(txt->size) * s, c, x0, y0, x1 - x0,
-                   y1 - y0, txt->align.c_str());
+                   y1 - y0, txt->align.c_str(), !on_backing(o, txt->screen_rect()));
     }
   }
   for (const engine::SceneObject* ch : o.children()) draw_object(e, dl, *ch);
@@ -334,7 +372,7 @@ void UiPainter::draw(engine::Engine& e, ImDrawList* dl, ScreenArea area, const W
   if (auto* ov = engine::Overlay::of(e))
     for (const engine::OverlayLabel& l : ov->labels())
       text_in_rect(dl, l.text.data(), l.text.data() + l.text.size(), float(l.size), l.color, ox_ + l.x, oy_ + l.y,
-                   l.w > 0 ? l.w : float(width_), l.h > 0 ? l.h : float(l.size) * 1.3f, "left");
+                   l.w > 0 ? l.w : float(width_), l.h > 0 ? l.h : float(l.size) * 1.3f, "left", true);
   dl->PopClipRect();
 }
 

@@ -2,7 +2,8 @@
 // Draws the scene's UI with Dear ImGui's draw lists: every active canvas
 // (by sort order, then in hierarchy order, children over their parents, as
 // the UI system hits them), scaled from its reference resolution by the
-// canvas itself; labels with their size, colour and alignment; images as
+// canvas itself; labels with their size, colour and alignment (outlined
+// where no panel backs them); images as
 // coloured panels or their sprite's picture (GreyboxImages); buttons, sliders, toggles,
 // dropdowns, the joystick and on-screen buttons in their current state;
 // panel-group alpha; the overlay's labels; and, under all of them, 3D text
@@ -60,9 +61,10 @@ class UiPainter {
   float text_width(const char* begin, const char* end, float size) const;
 
   // Text in a rectangle (screen pixels, top-left origin), wrapped to its
-  // width, aligned "left", "center" or "right", centred vertically.
+  // width, aligned "left", "center" or "right", centred vertically; with
+  // `outline`, each letter ringed in a contrasting colour.
   void text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color, float x,
-                    float y, float w, float h, const char* align) const;
+                    float y, float w, float h, const char* align, bool outline = false) const;
 
  private:
   void draw_object(engine::Engine& e, ImDrawList* dl, const engine::SceneObject& o);

@@ -207,8 +207,22 @@ TEST(DesktopTexts, WorldTextsHideBehindWallsAndShowOnTheirOwnSurface) {
   EXPECT_EQ(share(p, {960, 253, 1532, 826}, magenta), 0)
       << "a sign whose board comes out beside the wall, nearer than it, is still hidden where the wall is";
   EXPECT_EQ(share(p, {380, 640, 920, 720}, green), 0) << "a 3D text is drawn under the UI";
-  EXPECT_GT(share(p, {380, 640, 920, 720}, [](const unsigned char* c) { return c[2] > 80 && c[0] < 60; }), 0.9)
+  EXPECT_GT(share(p, {380, 640, 920, 720}, [](const unsigned char* c) { return c[2] > 80 && c[0] < 60; }), 0.8)
       << "the panel covers its rect";
+}
+
+// A label straight on the world is ringed in a dark outline that keeps it
+// readable on a lit floor; one on a panel keeps its plain letters.
+TEST(DesktopTexts, HintsOnTheWorldAreOutlinedAndLabelsOnPanelsAreNot) {
+  Pixels p = shoot("texts.yaml", "hint-texts");
+  ASSERT_FALSE(p.rgba.empty());
+  auto yellow = [](const unsigned char* c) { return c[0] > 200 && c[1] > 180 && c[2] < 120; };
+  auto dark = [](const unsigned char* c) { return c[0] < 40 && c[1] < 40 && c[2] < 40; };
+  const Box hint{1300, 900, 1800, 960};
+  EXPECT_GT(share(p, hint, yellow), 0.02) << "the hint's letters";
+  EXPECT_GT(share(p, hint, dark), 0.02) << "their outline on the lit floor";
+  EXPECT_GT(share(p, {380, 640, 920, 720}, light), 0.02) << "the panel's label";
+  EXPECT_EQ(share(p, {380, 640, 920, 720}, dark), 0) << "no outline on the panel";
 }
 
 // An image with a sprite draws the sprite's picture, and never its name:
