@@ -42,6 +42,7 @@
 #include "engine/ui/UISystem.h"
 #include "story/levels/PauseManager.h"
 #include "story/player/FirstPersonController.h"
+#include "tests/desktop/SdlEvents.h"
 
 namespace fs = std::filesystem;
 using app::desktop::AdOverlay;
@@ -119,42 +120,16 @@ struct Rig {
     game_saw_input = false;
   }
 
-  static void push(SDL_Event ev) { SDL_PushEvent(&ev); }
-  static void key_repeat(SDL_Scancode sc) {
-    SDL_Event ev{};
-    ev.type = SDL_KEYDOWN;
-    ev.key.state = SDL_PRESSED;
-    ev.key.repeat = 1;
-    ev.key.keysym.scancode = sc;
-    push(ev);
-  }
-  static void key(SDL_Scancode sc, bool down) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    ev.key.keysym.scancode = sc;
-    push(ev);
-  }
   // The real pointer goes there (the game reads where it is), as a hand moves it.
   void move(int x, int y) { SDL_WarpMouseInWindow(win->sdl_window(), x, y); }
-  static void button(int x, int y, bool down) {
-    SDL_Event b{};
-    b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    b.button.button = SDL_BUTTON_LEFT;
-    b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    b.button.clicks = 1;
-    b.button.x = x;
-    b.button.y = y;
-    push(b);
-  }
   // A click at a window point: the move, then the press and the release in
   // frames of their own, or both within one frame (a quick tap).
   void click(int x, int y, bool one_frame = false) {
     move(x, y);
     frame();
-    button(x, y, true);
+    tests::sdl::button(x, y, true);
     if (!one_frame) frame();
-    button(x, y, false);
+    tests::sdl::button(x, y, false);
     frames(3);
   }
   SDL_Point close_button() const {
@@ -187,21 +162,21 @@ TEST(OverlayInput, ClosingAnAdReachesNothingBeneathIt) {
          r.click(r.close_button().x, r.close_button().y);
        }},
       {"Esc", [](Rig& r) {
-         Rig::key(SDL_SCANCODE_ESCAPE, true);
+         tests::sdl::key(SDL_SCANCODE_ESCAPE, true);
          r.frames(2);
-         Rig::key(SDL_SCANCODE_ESCAPE, false);
+         tests::sdl::key(SDL_SCANCODE_ESCAPE, false);
          r.frames(3);
        }},
       {"Esc, with W held down on the ad and kept down after it", [](Rig& r) {
-         Rig::key(SDL_SCANCODE_W, true);
+         tests::sdl::key(SDL_SCANCODE_W, true);
          r.frame();
          for (int i = 0; i < 6; ++i) {
-           if (i == 2) Rig::key(SDL_SCANCODE_ESCAPE, true);
-           if (i == 3) Rig::key(SDL_SCANCODE_ESCAPE, false);
-           Rig::key_repeat(SDL_SCANCODE_W);
+           if (i == 2) tests::sdl::key(SDL_SCANCODE_ESCAPE, true);
+           if (i == 3) tests::sdl::key(SDL_SCANCODE_ESCAPE, false);
+           tests::sdl::key(SDL_SCANCODE_W, true, true);
            r.frame();
          }
-         Rig::key(SDL_SCANCODE_W, false);
+         tests::sdl::key(SDL_SCANCODE_W, false);
          r.frames(3);
        }},
   };
@@ -280,10 +255,7 @@ double pixels_per_turn(Rig& r, int pixels) {
   const float before = player->euler_angles().y;
   float turned = 0, last = before;
   for (int moved = 0; moved < pixels; moved += 20) {
-    SDL_Event m{};
-    m.type = SDL_MOUSEMOTION;
-    m.motion.xrel = 20;
-    Rig::push(m);
+    tests::sdl::motion(0, 0, 20, 0);
     r.frame();
     float now = player->euler_angles().y, d = now - last;
     if (d > 180) d -= 360;
