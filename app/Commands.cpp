@@ -248,6 +248,30 @@ int command_scenes(Project& project) {
   return 0;
 }
 
+std::string play_help_scenes(const std::filesystem::path& content) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) return "";
+  Project project(content);
+  std::string out = "Where to start (--scene NAME):\n  the story game: " + project.first_scene() +
+                    " (the default)\n  the chapter game: main (nightshift play --scene main)\nEvery scene:\n";
+  std::string line = " ";
+  for (const std::string& name : project.content().scene_names()) {
+    std::string shown = name;
+    if (name.find(' ') != std::string::npos) {  // as a shell wants it
+      shown.insert(shown.begin(), '"');
+      shown.push_back('"');
+    }
+    if (line.size() + shown.size() + 1 > 78) {
+      out.append(line).push_back('\n');
+      line.assign(1, ' ');
+    }
+    line.push_back(' ');
+    line.append(shown);
+  }
+  out.append(line).push_back('\n');
+  return out;
+}
+
 int command_play(Project& project, const PlayArgs& args) {
   if (report_content_errors(project)) return 2;
   // Refused before the game starts, not when the session is over.

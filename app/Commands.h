@@ -77,8 +77,12 @@ struct PlayArgs {
   std::string language;
   bool offline = false;
   std::filesystem::path record;  // writes the session's replay script here when it ends
+  bool verbose = false;          // every log line on the terminal, not only warnings and errors
 };
 int command_play(Project& project, const PlayArgs& args);
+// What `play --help` adds below the options: where each game starts and
+// every scene of the content folder `content`, as --scene takes them.
+std::string play_help_scenes(const std::filesystem::path& content);
 
 struct ScreenshotArgs {
   std::string scene;

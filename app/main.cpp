@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
   c_play->add_option("--language", play.language, "device language (English, Russian, German, ...)");
   c_play->add_flag("--offline", play.offline, "as if the device had no network");
   c_play->add_option("--record", play.record, "write the session as a script that nightshift run replays (FILE.yaml)");
+  c_play->add_flag("--verbose", play.verbose, "every line of the game's log on the terminal (it always goes to the log file)");
+  c_play->footer([&content_dir] {
+    return app::play_help_scenes(content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir));
+  });
 
   app::RunArgs run;
   auto* c_run = cli.add_subcommand("run", "run a session script headless; exit 0 passed, 1 failed, 2 wrong script or scene");

@@ -30,4 +30,17 @@ std::string ad_action_step(engine::Engine& engine, const std::string& action) {
   return {};
 }
 
+std::string close_ads_by_hand(engine::Engine& engine) {
+#ifdef NS_HUB
+  if (auto* hub = engine.system<services::PlatformHub>()) {
+    platform::AdSimSettings s = hub->ad_settings();
+    s.auto_close = false;
+    hub->set_ad_settings(s);
+    return "ads: {auto_close: false}";
+  }
+#endif
+  (void)engine;
+  return {};
+}
+
 }  // namespace app::desktop

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/desktop/ScreenLayout.h"
 #include "app/desktop/UiPainter.h"
 
 namespace app::desktop {
@@ -27,7 +28,7 @@ AdOverlay::Box AdOverlay::view_box(const platform::AdViewOnScreen& v, int width,
     h = 250 * unit;
   } else {
     w = float(width);
-    h = 50 * unit;
+    h = std::round(ScreenLayout::banner_height(height));  // the strip the game's screen leaves free
   }
   float x, y;
   switch (v.position) {

@@ -18,8 +18,10 @@
 #include "app/GameModules.h"
 #include "app/PlaySession.h"
 #include "app/Project.h"
+#include "app/desktop/AdAccess.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/PngFile.h"
+#include "app/desktop/RunLog.h"
 #include "engine/core/Engine.h"
 #include "engine/script/InputRecorder.h"
 #include "engine/script/ScriptRunner.h"
@@ -121,7 +123,9 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   if (!win) return 2;
   engine::EngineOptions eo;
   eo.seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-  eo.echo_log = true;
+  // The log goes to the data folder's log file; the terminal shows its
+  // warnings and errors (every line with --verbose).
+  eo.echo_log = false;
   // The recorder outlives the engine, whose recording system refers to it.
   engine::InputRecorder recorder;
   engine::Engine engine(project.registry(), &project.content(), eo);
@@ -130,11 +134,25 @@ int play(Project& project, const PlayArgs& args, const PlayHooks& hooks) {
   engine.device().language = engine::language_from_environment([](const char* v) { return std::getenv(v); });
   if (!args.language.empty()) engine.device().language = args.language;
   if (args.offline) engine.device().online = false;
-  win->attach(engine, true, true);
+  win->attach(engine, GameScreen::FollowsWindow, true);
 
   // Every session is recorded in memory, for the crash and error reports;
   // --record also writes it out at the end.
   PlaySetup setup = play_setup(project, engine, scene, eo.seed, k_play_step);
+  if (std::string ads = close_ads_by_hand(engine); !ads.empty()) setup.start.settings.push_back(ads);
+  RunLog run_log(setup.data_folder, args.verbose);
+  if (!run_log.error().empty()) std::fprintf(stderr, "nightshift: the log file is not written: %s\n", run_log.error().c_str());
+  for (const std::string& line : engine.log().lines())  // written while the run was set up
+    run_log.write(line, line.rfind("error: ", 0) == 0     ? engine::Log::Level::Error
+                        : line.rfind("warning: ", 0) == 0 ? engine::Log::Level::Warning
+                                                          : engine::Log::Level::Info);
+  engine.log().set_listener([&run_log](std::string_view line, engine::Log::Level level) { run_log.write(line, level); });
+  struct Unlisten {
+    engine::Engine& engine;
+    ~Unlisten() { engine.log().set_listener(nullptr); }  // the engine outlives the log file
+  } unlisten{engine};
+  if (!run_log.file().empty() && !args.verbose)
+    std::printf("nightshift: the game's log is in %s (--verbose shows it here too)\n", run_log.file().string().c_str());
   if (std::string why = CrashReporter::arm(setup.data_folder); !why.empty())
     std::fprintf(stderr, "nightshift: crash reports cannot be written: %s\n", why.c_str());
   if (std::filesystem::path last = CrashReporter::take_last_crash(); !last.empty())
@@ -270,7 +288,8 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
     }
     engine::Engine engine(project.registry(), &project.content(), {});
     project.setup_engine(engine, nullptr);
-    win->attach(engine, false, false);
+    // The picture a 1920x1080 window would show, banners and all.
+    win->attach(engine, GameScreen::FixedPicture, false);
     // Open from the start, so the frame times it shows are the run's own.
     if (args.inspector || !args.select.empty()) win->set_inspector_open(engine, true);
     engine.load_scene_now(scene);
@@ -288,7 +307,7 @@ int screenshot(Project& project, const ScreenshotArgs& args) {
   if (!args.scene.empty()) o.default_start = args.scene;
   o.setup = [&](engine::Engine& e, engine::ScriptContext& ctx) {
     project.setup_engine(e, &ctx);
-    win->attach(e, false, false);
+    win->attach(e, GameScreen::ScriptOwned, false);
     if (args.inspector || !args.select.empty()) win->set_inspector_open(e, true);
   };
   o.on_frame = [&](engine::Engine& e) { win->pump(e, false); };
@@ -327,7 +346,7 @@ int run_script_in_window(Project& project, const std::filesystem::path& script) 
     CrashReporter::watch({&e, nullptr, script.string() + " (watched in the window)", 0, secret_values(e)});
     // The script's screen stays the size it has headless, so its pointer
     // positions mean the same; the window shows it scaled to fit.
-    win->attach(e, false, true);
+    win->attach(e, GameScreen::ScriptOwned, true);
     frame_start = Clock::now();
     behind = unshown = 0;
   };

@@ -108,14 +108,11 @@ DesktopWindow::~DesktopWindow() {
   if (owns_sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void DesktopWindow::attach(engine::Engine& engine, bool follow_window, bool sound) {
-  follow_window_ = follow_window;
-  if (follow_window_) {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    engine.device().screen_width = std::max(1, w);
-    engine.device().screen_height = std::max(1, h);
-  }
+void DesktopWindow::attach(engine::Engine& engine, GameScreen screen, bool sound) {
+  screen_ = screen;
+  fixed_w_ = std::clamp(engine.device().screen_width, 1, k_max_target);
+  fixed_h_ = std::clamp(engine.device().screen_height, 1, k_max_target);
+  update_layout(engine);
   if (sound)
     if (auto* audio = engine.system<engine::AudioSystem>())
       if (auto out = SdlAudioOutput::open()) audio->set_output(std::move(out));
@@ -158,16 +155,19 @@ void DesktopWindow::choose_capture(engine::Engine& engine) {
   // when it closes. Tab switches either way in between.
   bool menu = menu_open(engine);
   menu_was_open_ = menu ? 1 : 0;
+  // A full-screen ad is closed with the pointer, as a finger would.
+  covered_ = ad_covering(engine);
   auto* physics = engine.system<engine::PhysicsWorld>();
   bool camera = physics && physics->view_camera();
   // While the inspector is open the cursor stays free for it.
-  mapper_.set_captured(window_, camera && !menu && !inspector_.open());
+  mapper_.set_captured(window_, camera && !menu && !covered_ && !inspector_.open());
 }
 
 bool DesktopWindow::to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  const int tw = engine.device().screen_width, th = engine.device().screen_height;
+  (void)engine;
+  const int tw = layout_.width, th = layout_.height;
   int x0, y0, x1, y1;
   fit(tw, th, ww, wh, x0, y0, x1, y1);
   if (x1 <= x0 || y1 <= y0) return false;
@@ -176,15 +176,33 @@ bool DesktopWindow::to_frame(engine::Engine& engine, int wx, int wy, float& fx, 
   return true;
 }
 
-bool DesktopWindow::press_ads(engine::Engine& engine, int wx, int wy) {
+bool DesktopWindow::ad_covering(engine::Engine& engine) const {
+  platform::AdSimulator* ads = ad_simulator_of(engine);
+  return ads && AdOverlay::covering(*ads);
+}
+
+bool DesktopWindow::press_ads(engine::Engine& engine, const SDL_MouseButtonEvent& b) {
   platform::AdSimulator* ads = ad_simulator_of(engine);
   if (!ads) return false;
+  const bool covering = AdOverlay::covering(*ads);
+  // Nothing behind a full-screen ad can be reached, whatever the button.
+  if (b.button != SDL_BUTTON_LEFT) return covering;
   float tx = 0, ty = 0;
-  if (!to_frame(engine, wx, wy, tx, ty)) return false;
-  if (mapper_.captured() && !AdOverlay::covering(*ads)) return false;
+  if (!to_frame(engine, b.x, b.y, tx, ty)) return covering;
+  if (mapper_.captured() && !covering) return false;
   std::string action;
-  if (!ads_.press(*ads, tx, ty, engine.device().screen_width, engine.device().screen_height, &action)) return false;
+  if (!ads_.press(*ads, tx, ty, layout_.width, layout_.height, &action)) return false;
   frame_step_ = ad_action_step(engine, action);
+  return true;
+}
+
+bool DesktopWindow::press_on_cover(engine::Engine& engine, bool back) {
+  platform::AdSimulator* ads = ad_simulator_of(engine);
+  if (!ads || !AdOverlay::covering(*ads)) return false;
+  if (back) {
+    ads->close_shown();
+    frame_step_ = ad_action_step(engine, "close");
+  }
   return true;
 }
 
@@ -196,6 +214,8 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
     choose_capture(engine);
   } else if (take_input && (menu_open(engine) ? 1 : 0) != menu_was_open_) {
     choose_capture(engine);  // a menu opened or closed
+  } else if (take_input && ad_covering(engine) != covered_) {
+    choose_capture(engine);  // a full-screen ad came up or went away
   }
   toast_.reap();
   SDL_Event ev;
@@ -232,11 +252,21 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
           shot_requested_ = true;
           continue;
         }
-        if (ev.key.keysym.scancode == SDL_SCANCODE_TAB && !ev.key.repeat && take_input)
+        if (ev.key.keysym.scancode == SDL_SCANCODE_TAB && !ev.key.repeat && take_input) {
           mapper_.set_captured(window_, !mapper_.captured());
+          break;
+        }
+        if (take_input && press_on_cover(engine, !ev.key.repeat && InputMapper::key_of(ev.key.keysym.scancode) ==
+                                                                        engine::Key::Escape))
+          continue;
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (take_input &&
+            press_on_cover(engine, GamepadMapper::key_of(SDL_GameControllerButton(ev.cbutton.button)) == engine::Key::Escape))
+          continue;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (take_input && ev.button.button == SDL_BUTTON_LEFT && press_ads(engine, ev.button.x, ev.button.y)) continue;
+        if (take_input && press_ads(engine, ev.button)) continue;
         break;
       default: break;
     }
@@ -246,22 +276,41 @@ bool DesktopWindow::pump(engine::Engine& engine, bool take_input) {
       if (!pad.empty()) show_message("Game controller connected: " + pad);
     }
   }
-  if (follow_window_) {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    engine.device().screen_width = std::clamp(w, 1, k_max_target);
-    engine.device().screen_height = std::clamp(h, 1, k_max_target);
+  update_layout(engine);
+  if (take_input && mapper_.captured() && !tab_hint_shown_) {
+    // The first capture of the run says how to get the cursor back.
+    tab_hint_shown_ = true;
+    show_message("Tab frees the cursor", 6, false);
   }
   if (take_input) {
     mapper_.tick(double(SDL_GetTicks64()) / 1000.0, engine.input());
-    mapper_.update_pointer(window_, engine.input());
+    mapper_.update_pointer(window_, engine.input(), layout_);
   }
   return open;
 }
 
-void DesktopWindow::show_message(std::string text, double seconds) {
+void DesktopWindow::update_layout(engine::Engine& engine) {
+  const platform::AdSimulator* ads = ad_simulator_of(engine);
+  switch (screen_) {
+    case GameScreen::FollowsWindow: {
+      int w = 0, h = 0;
+      SDL_GL_GetDrawableSize(window_, &w, &h);
+      layout_ = ScreenLayout::around(ads, std::clamp(w, 1, k_max_target), std::clamp(h, 1, k_max_target));
+      break;
+    }
+    case GameScreen::FixedPicture: layout_ = ScreenLayout::around(ads, fixed_w_, fixed_h_); break;
+    case GameScreen::ScriptOwned:
+      layout_ = ScreenLayout::holding(ads, std::clamp(engine.device().screen_width, 1, k_max_target),
+                                      std::clamp(engine.device().screen_height, 1, k_max_target - 200));
+      return;  // the script's screen stays as it is
+  }
+  engine.device().screen_width = layout_.game_width();
+  engine.device().screen_height = layout_.game_height();
+}
+
+void DesktopWindow::show_message(std::string text, double seconds, bool print) {
   message_ = std::move(text);
-  std::printf("%s\n", message_.c_str());
+  if (print) std::printf("%s\n", message_.c_str());
   message_until_ = double(SDL_GetTicks()) / 1000.0 + seconds;
 }
 
@@ -290,22 +339,32 @@ void DesktopWindow::ensure_target(int w, int h) {
 }
 
 void DesktopWindow::render(engine::Engine& engine) {
-  int w = std::clamp(engine.device().screen_width, 1, k_max_target);
-  int h = std::clamp(engine.device().screen_height, 1, k_max_target);
+  if (screen_ == GameScreen::ScriptOwned) update_layout(engine);  // a script may have resized its screen
+  const int w = layout_.width, h = layout_.height;
   ensure_target(w, h);
+  // The game's screen in the picture: below the top strip, above the bottom one.
+  const int gw = std::clamp(engine.device().screen_width, 1, w);
+  const int gh = std::clamp(engine.device().screen_height, 1, h);
+  const float oy = float(layout_.top);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The 3D view at the quality's resolution, through the post-processing
-  // passes, into the frame; the UI is drawn over it at full resolution.
+  // passes, into the game's screen; the UI is drawn over it at full resolution.
   const PostSettings post = post_->read_settings(engine);
-  const int sw = std::max(1, int(std::lround(float(w) * post.quality.resolution_scale)));
-  const int sh = std::max(1, int(std::lround(float(h) * post.quality.resolution_scale)));
+  const int sw = std::max(1, int(std::lround(float(gw) * post.quality.resolution_scale)));
+  const int sh = std::max(1, int(std::lround(float(gh) * post.quality.resolution_scale)));
   auto mark = Clock::now();
   post_->begin(sw, sh);
   renderer_->draw(engine, sw, sh, post.quality.max_lights, post_->jitter(post));
   times_.scene = seconds_since(mark);
   mark = Clock::now();
-  post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, fbo_, w, h);
+  const PixelRect game{0, layout_.bottom, gw, gh};
+  post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, fbo_,
+                game);
   // The world's depth under the UI, so that 3D texts hide behind walls.
-  post_->copy_depth(fbo_, w, h);
+  post_->copy_depth(fbo_, game);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   times_.post = seconds_since(mark);
   mark = Clock::now();
@@ -319,17 +378,27 @@ void DesktopWindow::render(engine::Engine& engine) {
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
   const WorldView world{renderer_->view_projection(), renderer_->eye()};
-  painter_->draw(engine, dl, w, h, renderer_->has_view() ? &world : nullptr);
+  painter_->set_show_keys(mapper_.captured() && take_input_);
+  painter_->draw(engine, dl, {0, oy, float(gw), float(gh)}, renderer_->has_view() ? &world : nullptr);
   ImDrawList* top = ImGui::GetForegroundDrawList();
   if (mapper_.captured()) {
-    float r = std::max(2.0f, float(h) / 400.0f);
-    top->AddCircleFilled({float(w) * 0.5f, float(h) * 0.5f}, r, IM_COL32(255, 255, 255, 150));
+    float r = std::max(2.0f, float(gh) / 400.0f);
+    top->AddCircleFilled({float(gw) * 0.5f, oy + float(gh) * 0.5f}, r, IM_COL32(255, 255, 255, 150));
   }
   if (platform::AdSimulator* ads = ad_simulator_of(engine)) ads_.draw(*ads, top, w, h, *painter_);
   toast_.draw(top, w, h, *painter_);
-  if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_)
-    painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), std::max(14.0f, float(h) / 45.0f),
-                           {1, 1, 0.7f, 1}, 10, float(h) * 0.9f, float(w) - 20, float(h) * 0.08f, "left");
+  if (!message_.empty() && double(SDL_GetTicks()) / 1000.0 < message_until_) {
+    // Below the middle of the game's screen, clear of the controls at its
+    // sides, on a backing that keeps it readable on anything.
+    const float size = std::max(14.0f, float(gh) / 40.0f);
+    const float tw =
+        std::min(float(gw) - 20, painter_->text_width(message_.data(), message_.data() + message_.size(), size));
+    const float cx = float(gw) * 0.5f, y = oy + float(gh) * 0.62f;
+    top->AddRectFilled({cx - tw * 0.5f - size * 0.6f, y - size * 0.35f}, {cx + tw * 0.5f + size * 0.6f, y + size * 1.35f},
+                       IM_COL32(10, 10, 14, 200), size * 0.3f);
+    painter_->text_in_rect(top, message_.data(), message_.data() + message_.size(), size, {1, 1, 0.7f, 1}, 10, y,
+                           float(gw) - 20, size, "center");
+  }
   times_.ui = seconds_since(mark);
   mark = Clock::now();
   inspector_.draw(engine, w, h, times_);

@@ -3,10 +3,11 @@
 // core context, the greybox renderer, the UI painter (Dear ImGui), the ad
 // overlay, keyboard, mouse and game controllers on the touch-input layer, and the sound output.
 //
-// Each frame is drawn into an off-screen target the size of the engine's
-// device screen, then shown in the window (scaled to fit when the window is
-// not that size, as when watching a script). In play the device screen
-// follows the window's size. Screenshots read the off-screen target.
+// Each frame is drawn into an off-screen picture, then shown in the window
+// (scaled to fit when the window is not that size, as when watching a
+// script). The game's screen (the engine's device screen) is the picture
+// less the strips that shown banners take (ScreenLayout): in play the
+// picture follows the window's size. Screenshots read the picture.
 #include <SDL.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "app/desktop/InspectorPanel.h"
 #include "app/desktop/NotificationToast.h"
 #include "app/desktop/PngFile.h"
+#include "app/desktop/ScreenLayout.h"
 
 namespace engine {
 class Engine;
@@ -31,6 +33,13 @@ namespace app::desktop {
 class GreyboxRenderer;
 class PostPasses;
 class UiPainter;
+
+// What decides the game's screen.
+enum class GameScreen {
+  FollowsWindow,  // play: the window's size, less the banners' strips
+  FixedPicture,   // a screenshot of a scene: the device screen at attach is the picture, less the strips
+  ScriptOwned,    // a session script's screen, kept as it is; the strips go outside it
+};
 
 struct WindowOptions {
   std::string title = "nightshift";
@@ -49,10 +58,10 @@ class DesktopWindow {
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  // Joins a run: its device screen follows the window (when `follow_window`)
-  // and its audio goes to the speakers (when `sound`; due notifications are
-  // then also handed to the desktop's notification service).
-  void attach(engine::Engine& engine, bool follow_window, bool sound);
+  // Joins a run: its device screen is set as `screen` says, and its audio
+  // goes to the speakers (when `sound`; due notifications are then also
+  // handed to the desktop's notification service).
+  void attach(engine::Engine& engine, GameScreen screen, bool sound);
 
   // Handles the window's events: input into the engine when `take_input`,
   // F1 the inspector, F11 fullscreen, F12 screenshot, Tab capture, resizes.
@@ -73,6 +82,8 @@ class DesktopWindow {
   // Once per frame of the loop: false while the inspector holds the game paused.
   bool should_step() { return inspector_.take_step(); }
   SDL_Window* sdl_window() { return window_; }
+  // The picture and where the game's screen lies in it, as of the last pump.
+  const ScreenLayout& layout() const { return layout_; }
   // Where F12 writes (default: the current folder, nightshift-N.png).
   void set_screenshot_folder(std::filesystem::path dir) { shot_dir_ = std::move(dir); }
   const std::string& last_message() const { return message_; }
@@ -93,11 +104,23 @@ class DesktopWindow {
   // True while a menu control (a button, slider, toggle or dropdown other
   // than the on-screen joystick and buttons) is active on screen.
   static bool menu_open(engine::Engine& engine);
-  bool press_ads(engine::Engine& engine, int wx, int wy);
-  // A window position (points) in the frame's pixels; false outside the frame.
+  // A mouse button going down on an ad (or on anything while a full-screen
+  // ad covers the game): the ad takes it. True when it was taken; the
+  // game's input then never holds the button, so its release finds nothing
+  // to let go of there and reaches nothing either.
+  bool press_ads(engine::Engine& engine, const SDL_MouseButtonEvent& b);
+  // A key or a controller button going down while a full-screen ad covers
+  // the game: Esc (the phone's back button, the pad's Start and Back)
+  // closes the ad; the ad takes every such press. True when it was taken.
+  bool press_on_cover(engine::Engine& engine, bool back);
+  // Whether a full-screen ad covers the game now.
+  bool ad_covering(engine::Engine& engine) const;
+  // Sets the layout (and the game's screen from it) for this frame.
+  void update_layout(engine::Engine& engine);
+  // A window position (points) in the picture's pixels; false outside it.
   bool to_frame(engine::Engine& engine, int wx, int wy, float& fx, float& fy) const;
-  // A line at the bottom of the window for three seconds (also printed).
-  void show_message(std::string text, double seconds = 3.0);
+  // A line at the bottom of the window for a while (also printed, when `print`).
+  void show_message(std::string text, double seconds = 3.0, bool print = true);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
@@ -111,18 +134,22 @@ class DesktopWindow {
   NotificationToast toast_;
   InputMapper mapper_;
   InspectorPanel inspector_;
+  bool covered_ = false;     // a full-screen ad covered the game at the last pump
   bool take_input_ = false;  // the last pump fed the game (play)
   WindowTimes times_;        // the window's share of the last frame
   std::chrono::steady_clock::time_point frame_mark_{};
   unsigned fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
   int target_w_ = 0, target_h_ = 0;
-  bool follow_window_ = true;
+  GameScreen screen_ = GameScreen::FollowsWindow;
+  int fixed_w_ = 1920, fixed_h_ = 1080;  // the picture of a FixedPicture screen
+  ScreenLayout layout_;
   bool fullscreen_ = false;
   bool shot_requested_ = false;
   int shot_counter_ = 0;
   std::filesystem::path shot_dir_ = ".";
   std::uint64_t seen_scene_loads_ = ~0ull;
   int menu_was_open_ = -1;  // -1: not looked yet
+  bool tab_hint_shown_ = false;
   std::string message_;
   std::string frame_step_;
   double message_until_ = 0;

@@ -35,6 +35,27 @@ std::optional<Key> InputMapper::key_of(SDL_Scancode sc) {
   }
 }
 
+std::string_view InputMapper::key_cap(Key k) {
+  switch (k) {
+    case Key::Escape: return "Esc";
+    case Key::Return: return "Enter";
+    case Key::LeftShift: case Key::RightShift: return "Shift";
+    case Key::LeftControl: case Key::RightControl: return "Ctrl";
+    case Key::LeftAlt: case Key::RightAlt: return "Alt";
+    case Key::UpArrow: return "\xE2\x86\x91";
+    case Key::DownArrow: return "\xE2\x86\x93";
+    case Key::LeftArrow: return "\xE2\x86\x90";
+    case Key::RightArrow: return "\xE2\x86\x92";
+    case Key::Mouse0: return "Click";
+    case Key::Mouse1: return "Right click";
+    case Key::Mouse2: return "Middle click";
+    default: break;
+  }
+  std::string_view name = engine::key_name(k);
+  if (name.rfind("Alpha", 0) == 0) name.remove_prefix(5);  // the digit keys
+  return name;
+}
+
 void InputMapper::update_axes(engine::Input& input) {
   // The keys and the left stick together, within -1..1 each way.
   engine::Vec2 stick = pad_.move();
@@ -97,6 +118,9 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string*
   switch (ev.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // A repeat changes nothing that is held; one of a press the mapper
+      // never saw (an ad took it) must not start a walk either.
+      if (ev.key.repeat) return true;
       bool down = ev.type == SDL_KEYDOWN;
       SDL_Scancode sc = ev.key.keysym.scancode;
       bool* dir = nullptr;
@@ -111,7 +135,6 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string*
         *dir = down;
         update_axes(input);
       }
-      if (ev.key.repeat) return true;
       auto k = key_of(sc);
       if (!k) return false;
       hold(*k, k_keyboard, down, input);
@@ -138,18 +161,19 @@ bool InputMapper::handle(const SDL_Event& ev, engine::Input& input, std::string*
   }
 }
 
-void InputMapper::update_pointer(SDL_Window* window, engine::Input& input) {
+void InputMapper::update_pointer(SDL_Window* window, engine::Input& input, const ScreenLayout& layout) {
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window, &ww, &wh);
   SDL_GL_GetDrawableSize(window, &dw, &dh);
   if (pointer_at_centre() || ww <= 0 || wh <= 0) {
-    input.set_pointer_position({float(dw) * 0.5f, float(dh) * 0.5f});
+    input.set_pointer_position({float(layout.game_width()) * 0.5f, float(layout.game_height()) * 0.5f});
     return;
   }
   int mx = 0, my = 0;
   SDL_GetMouseState(&mx, &my);
   float sx = float(dw) / float(ww), sy = float(dh) / float(wh);
-  input.set_pointer_position({float(mx) * sx, float(dh) - float(my) * sy});
+  // From the bottom of the drawable to the bottom of the game's screen.
+  input.set_pointer_position({float(mx) * sx, float(dh) - float(my) * sy - float(layout.bottom)});
 }
 
 }  // namespace app::desktop

@@ -16,8 +16,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/desktop/GamepadMapper.h"
+#include "app/desktop/ScreenLayout.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -28,8 +30,12 @@ namespace app::desktop {
 
 class InputMapper {
  public:
-  // Mouse-look sensitivity: axis units per pixel of motion.
-  static constexpr float k_mouse_scale = 0.05f;
+  // Mouse-look sensitivity: axis units per pixel of motion. The story
+  // game's look turns 0.1 x 200 x 1/60 = 1/3 degree per axis unit in a 60 Hz
+  // frame at 100 % look speed, so 0.27 a pixel is a full turn in 4,000
+  // pixels of mouse travel, the feel of desktop first-person games (the
+  // settings' 0 to 200 % then spans slow to fast).
+  static constexpr float k_mouse_scale = 0.27f;
   // The right stick at full tilt looks as fast as the mouse moved this many
   // pixels a second, so the game's look sensitivity applies to both alike.
   static constexpr float k_stick_look_pixels = 900.f;
@@ -41,10 +47,11 @@ class InputMapper {
   // Once a frame, before the input is sampled: the right stick's look for the
   // time since the last call (`now` in seconds; a stall counts as 0.1 s).
   void tick(double now, engine::Input& input);
-  // Writes the pointer position for the next frame: the screen centre while
-  // captured or after a pad's use button, otherwise the cursor (drawable
-  // pixels, bottom-left origin).
-  void update_pointer(SDL_Window* window, engine::Input& input);
+  // Writes the pointer position for the next frame: the centre of the
+  // game's screen while captured or after a pad's use button, otherwise the
+  // cursor (pixels of the game's screen, which `layout` places in the
+  // window's drawable; bottom-left origin).
+  void update_pointer(SDL_Window* window, engine::Input& input, const ScreenLayout& layout);
   // Whether the pointer goes through the screen centre.
   bool pointer_at_centre() const { return captured_ || pad_pointer_; }
 
@@ -57,6 +64,9 @@ class InputMapper {
   const GamepadMapper& gamepads() const { return pad_; }
 
   static std::optional<engine::Key> key_of(SDL_Scancode sc);
+  // The desktop key (or button) that gives `k`, as a key cap reads: "Esc",
+  // "Space", "Shift", "T", "1", "Click".
+  static std::string_view key_cap(engine::Key k);
 
  private:
   enum Source : std::uint8_t { k_keyboard = 1, k_pad = 2 };

@@ -297,11 +297,11 @@ void PostPasses::begin(int width, int height) {
   begin_timing(ScenePass);
 }
 
-void PostPasses::copy_depth(unsigned out_fbo, int out_w, int out_h) const {
+void PostPasses::copy_depth(unsigned out_fbo, PixelRect out) const {
   if (!scene_fbo_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out_fbo);
-  glBlitFramebuffer(0, 0, w_, h_, 0, 0, out_w, out_h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, w_, h_, out.x, out.y, out.x + out.w, out.y + out.h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, out_fbo);
 }
 
@@ -312,7 +312,7 @@ engine::Vec2 PostPasses::jitter(const PostSettings& settings) const {
   return {(halton(i, 2) - 0.5f) * 2.0f / float(w_), (halton(i, 3) - 0.5f) * 2.0f / float(h_)};
 }
 
-void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned out_fbo, int out_w, int out_h) {
+void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned out_fbo, PixelRect out) {
   ++frame_;
   Mat4 view_proj = cam.projection * cam.view;
   // The motion is that of the engine's last step: a frame drawn again
@@ -396,8 +396,8 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
       if (t->tex == current) read_fbo = t->fbo;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read_fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out_fbo);
-  glBlitFramebuffer(0, 0, w_, h_, 0, 0, out_w, out_h, GL_COLOR_BUFFER_BIT,
-                    w_ == out_w && h_ == out_h ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, w_, h_, out.x, out.y, out.x + out.w, out.y + out.h, GL_COLOR_BUFFER_BIT,
+                    w_ == out.w && h_ == out.h ? GL_NEAREST : GL_LINEAR);
   end_timing();
 
   glBindFramebuffer(GL_FRAMEBUFFER, out_fbo);
@@ -405,7 +405,7 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
-  glViewport(0, 0, out_w, out_h);
+  glViewport(out.x, out.y, out.w, out.h);
 
   if (timing_)
     for (int p = 0; p < PassCount; ++p) {

@@ -51,6 +51,11 @@ struct PostSettings {
   QualityProfile quality;
 };
 
+// A rectangle of a framebuffer, in pixels from its bottom-left corner.
+struct PixelRect {
+  int x = 0, y = 0, w = 1, h = 1;
+};
+
 // The camera of the frame that was drawn: the projection without the
 // jitter and the view, for reprojection.
 struct FrameCamera {
@@ -74,12 +79,12 @@ class PostPasses {
   void begin(int width, int height);
   // The clip-space offset to add to the projection this frame ((0, 0) without TAA).
   engine::Vec2 jitter(const PostSettings& settings) const;
-  // Runs the passes and writes the result into `out_fbo`, `out_w` x `out_h`.
-  void finish(const PostSettings& settings, const FrameCamera& camera, unsigned out_fbo, int out_w, int out_h);
+  // Runs the passes and writes the result into the rectangle `out` of `out_fbo`.
+  void finish(const PostSettings& settings, const FrameCamera& camera, unsigned out_fbo, PixelRect out);
   // Copies the world's depth (the scene target of the last `begin`) into the
-  // depth buffer of `out_fbo`, `out_w` x `out_h`, for what is drawn over the
-  // world but must hide behind it.
-  void copy_depth(unsigned out_fbo, int out_w, int out_h) const;
+  // rectangle `out` of the depth buffer of `out_fbo`, for what is drawn over
+  // the world but must hide behind it.
+  void copy_depth(unsigned out_fbo, PixelRect out) const;
 
   void print_times() const;
 

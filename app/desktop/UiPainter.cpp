@@ -1,7 +1,5 @@
 #include "app/desktop/UiPainter.h"
 
-#include "app/desktop/Gl.h"
-
 #include <imgui.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <cfloat>
 #include <cstring>
 
+#include "app/desktop/InputMapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -47,6 +46,28 @@ bool under(const engine::SceneObject* hovered, const engine::SceneObject& o) {
   return false;
 }
 
+// Whether a label on `o` stands on a panel: a mostly opaque image drawn
+// before it (on its object, on one above it up to its canvas, or on an
+// earlier sibling of any of those) that covers the label's rectangle.
+bool on_backing(const engine::SceneObject& o, const engine::UIRect& label) {
+  auto backs = [&label](const engine::SceneObject& p) {
+    const auto* img = p.get<engine::Image>();
+    if (!img || !img->active_and_enabled() || img->color.a * img->alpha() < 0.6f) return false;
+    const engine::UIRect r = img->screen_rect();
+    return r.x <= label.x + 1 && r.y <= label.y + 1 && r.x + r.w >= label.x + label.w - 1 &&
+           r.y + r.h >= label.y + label.h - 1;
+  };
+  for (const engine::SceneObject* p = &o; p; p = p->parent()) {
+    if (backs(*p)) return true;
+    if (p->get<engine::Canvas>() || !p->parent()) break;
+    for (const engine::SceneObject* sibling : p->parent()->children()) {
+      if (sibling == p) break;
+      if (sibling->active_in_hierarchy() && backs(*sibling)) return true;
+    }
+  }
+  return false;
+}
+
 bool has_canvas_above(const engine::SceneObject& o) {
   for (const engine::SceneObject* p = o.parent(); p; p = p->parent())
     if (p->get<engine::Canvas>()) return true;
@@ -56,14 +77,14 @@ bool has_canvas_above(const engine::SceneObject& o) {
 }  // namespace
 
 void UiPainter::to_screen(const engine::UIRect& r, float& x0, float& y0, float& x1, float& y1) const {
-  x0 = r.x;
-  x1 = r.x + r.w;
-  y0 = float(height_) - (r.y + r.h);
-  y1 = float(height_) - r.y;
+  x0 = ox_ + r.x;
+  x1 = ox_ + r.x + r.w;
+  y0 = oy_ + float(height_) - (r.y + r.h);
+  y1 = oy_ + float(height_) - r.y;
 }
 
 void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end, float size, engine::Color color,
-                             float x, float y, float w, float h, const char* align) const {
+                             float x, float y, float w, float h, const char* align, bool outline) const {
   if (!font_.font || size <= 0 || begin == end) return;
   ImFont* f = font_.font;
   float scale = size / font_.baked_size;
@@ -86,6 +107,12 @@ void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end,
   }
   float top = y + (h - float(lines) * line_h) * 0.5f;
   ImU32 c = col(color);
+  // The outline: dark round light letters, light round dark ones.
+  ImU32 halo = 0;
+  if (outline) {
+    const bool light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.45f;
+    halo = col(light ? engine::Color{0, 0, 0, color.a * 0.85f} : engine::Color{1, 1, 1, color.a * 0.7f});
+  }
   bool right = std::strcmp(align, "right") == 0, left = std::strcmp(align, "left") == 0;
   float cy = top;
   for (const char* s = begin; s < end;) {
@@ -99,7 +126,15 @@ void UiPainter::text_in_rect(ImDrawList* dl, const char* begin, const char* end,
       while (te > p && te[-1] == ' ') --te;
       float tw = f->CalcTextSizeA(size, FLT_MAX, 0, p, te).x;
       float cx = left ? x : right ? x + w - tw : x + (w - tw) * 0.5f;
-      dl->AddText(f, size, ImVec2(cx, cy + (line_h - size) * 0.5f), c, p, te);
+      const ImVec2 at{cx, cy + (line_h - size) * 0.5f};
+      if (halo) {
+        const float d = std::max(1.0f, size * 0.06f);
+        for (int i = 0; i < 8; ++i) {
+          const float a = float(i) * engine::k_pi / 4.0f;
+          dl->AddText(f, size, ImVec2(at.x + std::cos(a) * d, at.y + std::sin(a) * d), halo, p, te);
+        }
+      }
+      dl->AddText(f, size, at, c, p, te);
       cy += line_h;
       p = e;
       while (p < le && *p == ' ') ++p;
@@ -123,13 +158,12 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
     float s = any->canvas()->scale();
     bool hot = sel && sel->can_interact() && under(hovered_, o);
     if (img && img->active_and_enabled()) {
-      dl->AddRectFilled({x0, y0}, {x1, y1}, col(img->color, a));
-      if (!img->sprite.empty() && x1 - x0 > 24 && y1 - y0 > 14) {
-        float fs = std::max(10.0f, 13.0f * s);
-        engine::Color sc = (img->color.r + img->color.g + img->color.b) > 1.5f ? engine::Color{0, 0, 0, 0.55f}
-                                                                             : engine::Color{1, 1, 1, 0.45f};
-        sc.a *= std::min(1.0f, img->color.a * 2.0f);
-        dl->AddText(font_.font, fs, {x0 + 3, y0 + 2}, col(sc, a), img->sprite.c_str());
+      if (img->sprite.empty()) {
+        dl->AddRectFilled({x0, y0}, {x1, y1}, col(img->color, a));
+      } else {
+        engine::Color tint = img->color;
+        tint.a *= a;
+        images_.draw(dl, img->sprite, x0, y0, x1, y1, tint, e.content());
       }
     }
     if (sel && sel->active_and_enabled()) {
@@ -180,6 +214,8 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
         if (float len = v.length(); len > 1) v = v * (1.f / len);
         dl->AddCircleFilled({c.x + v.x * r, c.y - v.y * r}, r * 0.35f,
                             col({1, 1, 1, js->held() ? 0.7f : 0.4f}, a), 32);
+        if (show_keys_ && js->horizontal_axis == "Horizontal" && js->vertical_axis == "Vertical")
+          key_cap(dl, "W A S D", c.x, c.y + r, s);
       } else if (auto* sb = dynamic_cast<const engine::ScreenButton*>(sel)) {
         // A button the scene dressed with its own image and label keeps its
         // looks, lit while held; a bare one is a round pad with its key name.
@@ -189,8 +225,11 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
         ImVec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
         float r = std::min(w, h) * 0.5f;
         if (img) {
-          if (sb->held() || hot)
-            dl->AddRectFilled({x0, y0}, {x1, y1}, col({1, 1, 1, sb->held() ? 0.3f : 0.12f}, a));
+          const ImU32 lit = col({1, 1, 1, sb->held() ? 0.3f : 0.12f}, a);
+          if (sb->held() || hot) {
+            if (GreyboxImages::round(img->sprite)) dl->AddCircleFilled(c, r, lit, 40);
+            else dl->AddRectFilled({x0, y0}, {x1, y1}, lit);
+          }
         } else {
           dl->AddCircleFilled(c, r, col({1, 1, 1, sb->held() ? 0.45f : hot ? 0.25f : 0.15f}, a), 40);
           dl->AddCircle(c, r, col({1, 1, 1, 0.6f}, a), 40, 2);
@@ -200,6 +239,7 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
           text_in_rect(dl, name.data(), name.data() + name.size(), std::max(12.0f, r * 0.4f), {1, 1, 1, 0.85f * a},
                        x0, y0, w, h, "center");
         }
+        if (show_keys_) key_cap(dl, InputMapper::key_cap(sb->key), c.x, y1, s);
       } else {
         // Buttons and any other control: a plain face when it has no image,
         // brighter under the pointer, darker while pressed.
@@ -214,23 +254,32 @@ void UiPainter::draw_object(engine::Engine& e, ImDrawList* dl, const engine::Sce
     if (txt && txt->active_and_enabled() && !txt->text.empty()) {
       engine::Color c = txt->color;
       c.a *= a;
+      // A label straight on the world (a hint, a counter) is outlined so that
+      // it reads on whatever lies behind it; one on a panel has its backing.
       text_in_rect(dl, txt->text.data(), txt->text.data() + txt->text.size(), float(txt->size) * s, c, x0, y0, x1 - x0,
-                   y1 - y0, txt->align.c_str());
+                   y1 - y0, txt->align.c_str(), !on_backing(o, txt->screen_rect()));
     }
   }
   for (const engine::SceneObject* ch : o.children()) draw_object(e, dl, *ch);
 }
 
-namespace {
+float UiPainter::text_width(const char* begin, const char* end, float size) const {
+  return font_.font ? font_.font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x : 0;
+}
 
-// For the depth test a 3D text stands just in front of the shape it is
-// written on (a door, a board, a sign): at the corner of that shape nearest
-// to the eye, brought k_text_gap closer, so that its own carrier never hides
-// it however steeply it is seen, while whatever stands in front of the whole
-// carrier (a wall, a shelf) does. A text on an object without a shape stands
-// k_text_lift in front of its anchor.
-constexpr float k_text_gap = 0.02f;
-constexpr float k_text_lift = 0.05f;
+void UiPainter::key_cap(ImDrawList* dl, std::string_view key, float x, float y, float scale) const {
+  if (!font_.font || key.empty()) return;
+  const float size = std::max(14.0f, 30.0f * scale);
+  const ImVec2 t = font_.font->CalcTextSizeA(size, FLT_MAX, 0, key.data(), key.data() + key.size());
+  const float pad = size * 0.35f, w = t.x + 2 * pad, h = size * 1.35f;
+  const ImVec2 p0{x - w * 0.5f, y - h * 0.5f}, p1{x + w * 0.5f, y + h * 0.5f};
+  dl->AddRectFilled(p0, p1, IM_COL32(20, 20, 24, 220), h * 0.2f);
+  dl->AddRect(p0, p1, IM_COL32(235, 235, 235, 230), h * 0.2f, 0, std::max(1.5f, size * 0.06f));
+  dl->AddText(font_.font, size, {x - t.x * 0.5f, y - size * 0.5f}, IM_COL32(255, 255, 255, 255), key.data(),
+              key.data() + key.size());
+}
+
+namespace {
 
 // The half extents of a shape in its object's axes.
 engine::Vec3 half_extents(const engine::Renderer& r, engine::Vec3 scale) {
@@ -239,28 +288,10 @@ engine::Vec3 half_extents(const engine::Renderer& r, engine::Vec3 scale) {
     case engine::ShapeKind::Box: h = r.size * 0.5f; break;
     case engine::ShapeKind::Sphere: h = {r.size.x, r.size.x, r.size.x}; break;
     case engine::ShapeKind::Capsule: h = {r.size.x, r.size.y * 0.5f, r.size.x}; break;
-    case engine::ShapeKind::Plane: h = {r.size.x * 0.5f, 0, r.size.z * 0.5f}; break;
+    case engine::ShapeKind::Plane: h = {r.size.x * 0.5f, 0.001f, r.size.z * 0.5f}; break;
     case engine::ShapeKind::None: break;
   }
   return {h.x * std::abs(scale.x), h.y * std::abs(scale.y), h.z * std::abs(scale.z)};
-}
-
-// Draw-list callbacks, run while ImGui's OpenGL back end renders: the glyphs
-// of one text are all drawn at that text's window depth (glDepthRange pins
-// every fragment to it) and tested against the world's depth without
-// writing to it; the last callback puts the depth state back.
-void begin_text_depth(const ImDrawList*, const ImDrawCmd* cmd) {
-  const float d = *static_cast<const float*>(cmd->UserCallbackData);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDepthRange(d, d);
-}
-
-void end_text_depth(const ImDrawList*, const ImDrawCmd*) {
-  glDepthRange(0, 1);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace
@@ -272,39 +303,24 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
   auto clip = [&vp](engine::Vec3 p, int row) {
     return vp.at(row, 0) * p.x + vp.at(row, 1) * p.y + vp.at(row, 2) * p.z + vp.at(row, 3);
   };
-  text_depths_.clear();
-  if (text_depths_.capacity() < rs->texts.items().size()) text_depths_.reserve(rs->texts.items().size());
+  const ImVec2 picture = ImGui::GetIO().DisplaySize;
+  text_depth_.begin(vp, world.eye, ox_, oy_, float(width_), float(height_), picture.x, picture.y,
+                    rs->texts.items().size());
   for (engine::TextMesh* t : rs->texts.items()) {
     if (!t || !t->active_and_enabled() || t->text.empty()) continue;
     engine::Vec3 p = t->object().position();
     float cx = clip(p, 0), cy = clip(p, 1), cw = clip(p, 3);
     if (cw < 0.05f) continue;  // behind the eye
-    float sx = (cx / cw * 0.5f + 0.5f) * float(width_);
-    float sy = (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
+    float sx = ox_ + (cx / cw * 0.5f + 0.5f) * float(width_);
+    float sy = oy_ + (1 - (cy / cw * 0.5f + 0.5f)) * float(height_);
     float px = t->size * vp.at(1, 1) / cw * 0.5f * float(height_) * t->object().lossy_scale().y;
     if (px < 4 || px > float(height_)) continue;
-    // The window depth of a point brought `gap` towards the eye (0, in front
-    // of everything, for a point at or behind the eye).
-    auto depth_at = [&](engine::Vec3 q, float gap) {
-      engine::Vec3 to_eye = world.eye - q;
-      float dist = to_eye.length();
-      if (dist <= gap) return 0.0f;
-      engine::Vec3 lifted = q + to_eye * (gap / dist);
-      float lw = clip(lifted, 3);
-      return lw > 1e-4f ? std::clamp(clip(lifted, 2) / lw * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
-    };
-    float depth = depth_at(p, k_text_lift);
+    // The shape it is written on, if its object has one: its own sign or door.
+    engine::Vec3 half{0, 0, 0};
     const engine::Renderer* carrier = t->object().get<engine::Renderer>();
-    if (carrier && carrier->enabled() && carrier->kind != engine::ShapeKind::None) {
-      const engine::Vec3 h = half_extents(*carrier, t->object().lossy_scale());
-      const engine::Quat q = t->object().rotation();
-      for (int corner = 0; corner < 8; ++corner) {
-        engine::Vec3 local{corner & 1 ? h.x : -h.x, corner & 2 ? h.y : -h.y, corner & 4 ? h.z : -h.z};
-        depth = std::min(depth, depth_at(p + q * local, k_text_gap));
-      }
-    }
-    text_depths_.push_back(depth);
-    dl->AddCallback(begin_text_depth, &text_depths_.back());
+    if (carrier && carrier->enabled() && carrier->kind != engine::ShapeKind::None)
+      half = half_extents(*carrier, t->object().lossy_scale());
+    text_depth_.add(dl, p, t->object().rotation(), half);
     // Dimmed with distance like the fog of the world.
     engine::Color c = t->color;
     float fade = std::exp(-cw * 0.04f);
@@ -312,13 +328,16 @@ void UiPainter::draw_texts_3d(engine::Engine& e, ImDrawList* dl, const WorldView
     text_in_rect(dl, t->text.data(), t->text.data() + t->text.size(), px, c, sx - float(width_), sy - px,
                  float(width_) * 2, px * 2, "center");
   }
-  if (!text_depths_.empty()) dl->AddCallback(end_text_depth, nullptr);
+  text_depth_.end(dl);
 }
 
-void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, const WorldView* world) {
-  width_ = width;
-  height_ = height;
+void UiPainter::draw(engine::Engine& e, ImDrawList* dl, ScreenArea area, const WorldView* world) {
+  width_ = int(area.w);
+  height_ = int(area.h);
+  ox_ = area.x;
+  oy_ = area.y;
   open_dropdowns_.clear();
+  dl->PushClipRect({area.x, area.y}, {area.x + area.w, area.y + area.h}, true);
   if (world) draw_texts_3d(e, dl, *world);
   auto* ui = e.system<engine::UISystem>();
   if (ui) {
@@ -352,8 +371,9 @@ void UiPainter::draw(engine::Engine& e, ImDrawList* dl, int width, int height, c
   }
   if (auto* ov = engine::Overlay::of(e))
     for (const engine::OverlayLabel& l : ov->labels())
-      text_in_rect(dl, l.text.data(), l.text.data() + l.text.size(), float(l.size), l.color, l.x, l.y,
-                   l.w > 0 ? l.w : float(width_), l.h > 0 ? l.h : float(l.size) * 1.3f, "left");
+      text_in_rect(dl, l.text.data(), l.text.data() + l.text.size(), float(l.size), l.color, ox_ + l.x, oy_ + l.y,
+                   l.w > 0 ? l.w : float(width_), l.h > 0 ? l.h : float(l.size) * 1.3f, "left", true);
+  dl->PopClipRect();
 }
 
 }  // namespace app::desktop

@@ -26,7 +26,10 @@ class PlayerMover : public engine::Behaviour {
   float walkSpeed = 3;
   float gravity = 9.81f;
   float touchLookScale = 0.5f;  // look units per pixel of drag
-  float axisLookScale = 10;     // look units per unit of the "Mouse X/Y" axes
+  // Look units per unit of the "Mouse X/Y" axes: with the desktop's 0.27
+  // axis units a pixel and the default sensitivity 0.4, a full turn takes
+  // about 1,700 pixels of mouse travel.
+  float axisLookScale = 2;
   engine::Ref<engine::SceneObject> head;          // the object the look tilts ("FirstPersonCharacter")
   engine::Ref<FixedTouchField> lookArea;          // default: the HUD's "LookArea"
   chapter::MouseLook mouseLook;

@@ -15,6 +15,7 @@ void Log::write(std::string_view line, Level level) {
     std::fputc('\n', echo_);
     std::fflush(echo_);
   }
+  if (listener_) listener_(text, level);
   lines_.push_back(std::move(text));
 }
 

@@ -2,6 +2,7 @@
 // The run's log. Every line is kept, so that tests and session scripts can
 // read what the game wrote, and may be echoed to a stream.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ class Log {
   void clear() { lines_.clear(); }
   // Echo each line to `out` as it is written (nullptr for none).
   void echo_to(std::FILE* out) { echo_ = out; }
+  // Hands each line, as it is written, to `l` (a log file, a filtered
+  // terminal); null for none.
+  using Listener = std::function<void(std::string_view line, Level level)>;
+  void set_listener(Listener l) { listener_ = std::move(l); }
   std::size_t error_count() const { return errors_; }
 
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -31,6 +36,7 @@ class Log {
  private:
   std::vector<std::string> lines_;
   std::FILE* echo_ = nullptr;
+  Listener listener_;
   std::size_t errors_ = 0;
 };
 

@@ -302,9 +302,9 @@ TEST(PlayerMover, ABodyTurnedFromOutsideKeepsItsHeadingAndLooksOnFromThere) {
   app.step(3);
   EXPECT_NEAR(body.euler_angles().y, 90, 1e-3);
   VariblesGlobal::Sensitivity = 1;
-  app.e->input().set_axis("Mouse X", 1);  // 10 look units a frame
+  app.e->input().set_axis("Mouse X", 1);  // 2 look units a frame
   app.step();
-  EXPECT_NEAR(body.euler_angles().y, 100, 1e-3);
+  EXPECT_NEAR(body.euler_angles().y, 92, 1e-3);
 }
 
 }  // namespace

@@ -8,12 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <map>
 #include <string>
 
 #include <unistd.h>
 
+#include "app/Project.h"
+#include "app/desktop/GreyboxImages.h"
 #include "app/desktop/PngFile.h"
+#include "engine/content/Content.h"
 
 namespace fs = std::filesystem;
 using app::desktop::Pixels;
@@ -197,6 +202,77 @@ TEST(DesktopTexts, WorldTextsHideBehindWallsAndShowOnTheirOwnSurface) {
   EXPECT_EQ(share(p, {960, 253, 1532, 826}, yellow), 0) << "the sign behind the wall is hidden by it";
   EXPECT_GT(share(p, {666, 514, 851, 561}, cyan), 0.05) << "the sign beside the wall is seen";
   EXPECT_GT(share(p, {1160, 690, 1340, 740}, light), 0.03) << "the label on the door is not hidden by the door";
+  auto magenta = [](const unsigned char* c) { return c[2] > 100 && c[1] < 90; };  // also blended over the red wall
+  auto green = [](const unsigned char* c) { return c[0] < 80 && c[1] > 150 && c[2] < 80; };
+  EXPECT_EQ(share(p, {960, 253, 1532, 826}, magenta), 0)
+      << "a sign whose board comes out beside the wall, nearer than it, is still hidden where the wall is";
+  EXPECT_EQ(share(p, {380, 640, 920, 720}, green), 0) << "a 3D text is drawn under the UI";
+  EXPECT_GT(share(p, {380, 640, 920, 720}, [](const unsigned char* c) { return c[2] > 80 && c[0] < 60; }), 0.8)
+      << "the panel covers its rect";
+}
+
+// A label straight on the world is ringed in a dark outline that keeps it
+// readable on a lit floor; one on a panel keeps its plain letters.
+TEST(DesktopTexts, HintsOnTheWorldAreOutlinedAndLabelsOnPanelsAreNot) {
+  Pixels p = shoot("texts.yaml", "hint-texts");
+  ASSERT_FALSE(p.rgba.empty());
+  auto yellow = [](const unsigned char* c) { return c[0] > 200 && c[1] > 180 && c[2] < 120; };
+  auto dark = [](const unsigned char* c) { return c[0] < 40 && c[1] < 40 && c[2] < 40; };
+  const Box hint{1300, 900, 1800, 960};
+  EXPECT_GT(share(p, hint, yellow), 0.02) << "the hint's letters";
+  EXPECT_GT(share(p, hint, dark), 0.02) << "their outline on the lit floor";
+  EXPECT_GT(share(p, {380, 640, 920, 720}, light), 0.02) << "the panel's label";
+  EXPECT_EQ(share(p, {380, 640, 920, 720}, dark), 0) << "no outline on the panel";
+}
+
+// An image with a sprite draws the sprite's picture, and never its name:
+// where the name was written (its top-left corner) each image shows only
+// its fill or what lies behind it.
+TEST(DesktopImages, AnImageWithASpriteShowsItsPictureAndNoText) {
+  Pixels p = shoot("images.yaml", "images");
+  ASSERT_FALSE(p.rgba.empty());
+  auto near = [](int r, int g, int b) {
+    return [=](const unsigned char* c) { return std::abs(c[0] - r) + std::abs(c[1] - g) + std::abs(c[2] - b) < 24; };
+  };
+  const auto background = near(0x10, 0x14, 0x18);
+  struct Corner {
+    const char* what;
+    Box box;
+    std::function<bool(const unsigned char*)> only;
+  };
+  const Corner corners[] = {
+      {"the card", {104, 104, 300, 140}, near(0x2c, 0x40, 0x30)},
+      {"the disc", {562, 102, 610, 125}, background},
+      {"the skull", {962, 102, 1060, 130}, background},
+      {"the sprite without a picture", {1364, 104, 1560, 140}, near(0x60, 0x30, 0x30)},
+  };
+  for (const Corner& c : corners) EXPECT_EQ(share(p, c.box, c.only), 1.0) << c.what << " has nothing written on it";
+  // Pictures, not panels: the disc is round, the skull has its eyes.
+  EXPECT_TRUE(near(0xf0, 0xe0, 0x70)(px(p, 710, 250))) << "the disc's middle";
+  EXPECT_TRUE(background(px(p, 570, 110))) << "outside the disc, in its rect's corner";
+  EXPECT_TRUE(near(0xe8, 0xe2, 0xd0)(px(p, 1110, 190))) << "the skull's brow";
+  EXPECT_FALSE(near(0xe8, 0xe2, 0xd0)(px(p, 960 + 114, 100 + 132))) << "the skull's eye";
+  // The card that is not chosen carries an empty badge at its top right.
+  EXPECT_GT(share(p, {400, 110, 456, 166}, [](const unsigned char* c) { return c[0] > 90 && c[1] > 100; }), 0.05);
+}
+
+TEST(DesktopImages, EverySpriteOfTheContentHasAPicture) {
+  app::Project project(CONTENT_DIR);
+  std::vector<std::string> missing;
+  std::function<void(const engine::ObjectDesc&)> walk = [&](const engine::ObjectDesc& o) {
+    for (const engine::ComponentDesc& c : o.components)
+      for (const engine::FieldSetting& f : c.fields)
+        if (f.field && f.field->name == "sprite")
+          if (const std::string* s = f.value.get_if<std::string>(); s && !s->empty() && !app::desktop::GreyboxImages::has(*s))
+            missing.push_back(*s + " (" + o.name + ")");
+    for (const engine::ObjectDesc& ch : o.children) walk(ch);
+  };
+  for (const auto& scene : project.content().scenes())
+    for (const engine::ObjectDesc& o : scene->objects) walk(o);
+  for (const std::string& path : project.content().template_paths())
+    if (const engine::TemplateDesc* t = project.content().find_template(path)) walk(t->root);
+  EXPECT_TRUE(missing.empty()) << "sprites without a picture: " << testing::PrintToString(missing);
+  EXPECT_FALSE(app::desktop::GreyboxImages::has("no_such_sprite"));
 }
 
 TEST(NotificationToast, DueNotificationShowsInTheWindow) {

@@ -13,6 +13,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "tests/desktop/SdlEvents.h"
 
 using app::desktop::DesktopWindow;
 using app::desktop::DrawnRect;
@@ -46,7 +47,7 @@ struct Rig {
     box = &engine->create_object("Box");
     lamp = &engine->create_object("Lamp");
     sw = &box->add<Switch>();
-    win->attach(*engine, true, false);
+    win->attach(*engine, app::desktop::GameScreen::FollowsWindow, false);
     // The first frames take the window's own events (the cursor set free
     // and warped to the middle) before the test's clicks go in.
     for (int i = 0; i < 5; ++i) {
@@ -63,39 +64,18 @@ struct Rig {
     win->pump(*engine, true);
     win->draw_offscreen(*engine);
   }
-  static void push(SDL_Event ev) { SDL_PushEvent(&ev); }
-  static void key(SDL_Scancode sc, bool down) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    ev.key.keysym.scancode = sc;
-    push(ev);
-  }
   void tap(SDL_Scancode sc) {
-    key(sc, true);
+    tests::sdl::key(sc, true);
     frame();
-    key(sc, false);
+    tests::sdl::key(sc, false);
     frame();
   }
   // Moves there in one frame and clicks in the next, as a hand would.
   void click(float x, float y) {
-    SDL_Event m{};
-    m.type = SDL_MOUSEMOTION;
-    m.motion.x = int(x);
-    m.motion.y = int(y);
-    push(m);
+    tests::sdl::motion(int(x), int(y));
     frame();
-    SDL_Event b{};
-    b.type = SDL_MOUSEBUTTONDOWN;
-    b.button.button = SDL_BUTTON_LEFT;
-    b.button.state = SDL_PRESSED;
-    b.button.clicks = 1;
-    b.button.x = int(x);
-    b.button.y = int(y);
-    push(b);
-    b.type = SDL_MOUSEBUTTONUP;
-    b.button.state = SDL_RELEASED;
-    push(b);
+    tests::sdl::button(int(x), int(y), true);
+    tests::sdl::button(int(x), int(y), false);
     frame();
     frame();
   }
@@ -177,13 +157,13 @@ TEST(InspectorWindow, ClicksAndTypingOnThePanelEditTheGame) {
   SDL_Event t{};
   t.type = SDL_TEXTINPUT;
   std::snprintf(t.text.text, sizeof t.text.text, "%s", "X");
-  Rig::push(t);
+  tests::sdl::push(t);
   r.frame();
-  Rig::key(SDL_SCANCODE_RETURN, true);
+  tests::sdl::key(SDL_SCANCODE_RETURN, true);
   r.frame();
   r.engine->input().sample();
   EXPECT_FALSE(r.engine->input().key(engine::Key::Return));
-  Rig::key(SDL_SCANCODE_RETURN, false);
+  tests::sdl::key(SDL_SCANCODE_RETURN, false);
   r.frame();
   EXPECT_EQ(r.sw->label, "helloX");
 
