@@ -17,11 +17,11 @@
 
 namespace engine {
 
-SceneObject* find_player(Engine& engine, CharacterMover** mover) {
+SceneObject* find_player(Engine& engine, CharacterMover** mover, bool inactive_too) {
   SceneObject* found = nullptr;
   CharacterMover* m = nullptr;
   engine.for_each_object([&](SceneObject& o) {
-    if (found || o.tag() != "Player" || !o.active_in_hierarchy()) return;
+    if (found || o.tag() != "Player" || (!inactive_too && !o.active_in_hierarchy())) return;
     if (CharacterMover* cm = o.get_in_parent<CharacterMover>()) {
       found = &cm->object();
       m = cm;

@@ -23,9 +23,10 @@ class Engine;
 class SceneObject;
 class CharacterMover;
 
-// The player: the root of the first active object tagged "Player" with a
-// character mover on it or above it; null when there is none.
-SceneObject* find_player(Engine& engine, CharacterMover** mover = nullptr);
+// The player: the root of the first object tagged "Player" with a character
+// mover on it or above it (active only, unless `inactive_too`); null when
+// there is none.
+SceneObject* find_player(Engine& engine, CharacterMover** mover = nullptr, bool inactive_too = false);
 
 // The mesh settings for a mover's capsule.
 NavSettings player_nav_settings(const CharacterMover& mover);

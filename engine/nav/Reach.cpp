@@ -34,17 +34,6 @@ void index_objects(const std::vector<ObjectDesc>& list, const std::string& paren
   }
 }
 
-// The player rig of the scene, active or not: the root of the first object
-// tagged "Player" with a mover on it or above it.
-CharacterMover* player_mover(Engine& engine) {
-  CharacterMover* found = nullptr;
-  engine.for_each_object([&](SceneObject& o) {
-    if (!found && o.tag() == "Player")
-      if (CharacterMover* m = o.get_in_parent<CharacterMover>()) found = m;
-  });
-  return found;
-}
-
 bool moves(const SceneObject& o) {
   return o.get_in_parent<NavAgent>() || o.get_in_parent<CharacterMover>() || o.get_in_parent<RigidBody>();
 }
@@ -125,8 +114,9 @@ ReachReport check_reach(Engine& engine) {
   report.scene = engine.scene_name();
   const SceneDesc* desc = engine.scene_desc();
   if (desc) report.file = desc->file;
-  CharacterMover* mover = player_mover(engine);
-  if (!mover) return report;
+  // The player rig, active or not (a level may show it only after its opening).
+  CharacterMover* mover = nullptr;
+  if (!find_player(engine, &mover, true)) return report;
   SceneObject& player = mover->object();
   report.player = player.path();
   const Vec3 c = mover->world_center();
