@@ -103,6 +103,10 @@ struct WindowBenchArgs {
   int warmup = 60;
   int quality = 3;          // the graphics quality level
   bool all_effects = false; // every post-processing pass on, whatever the scene sets
+  // How each pass is timed: "queries" (GPU timer queries), "finish" (wall
+  // time between glFinish calls) or "" (finish on a software renderer,
+  // queries on a graphics card).
+  std::string pass_clock;
 };
 inline constexpr int k_max_bench_frames = 1000000;
 // Exit 0 measured, 2 for a wrong scene, frame count or quality, or no window.

@@ -71,6 +71,12 @@ int main(int argc, char** argv) {
                "ambient occlusion, anti-aliasing and motion blur on, whatever the scene sets")
       ->needs(o_bench)
       ->group(bench_group);
+  cli.add_option("--pass-clock", bench.pass_clock,
+                 "how each pass is timed: queries (GPU timer queries) or finish (wall time between glFinish calls); "
+                 "default finish on a software renderer, queries on a graphics card")
+      ->check(CLI::IsMember({"queries", "finish"}))
+      ->needs(o_bench)
+      ->group(bench_group);
 
   app::PlayArgs play;
   auto* c_play = cli.add_subcommand("play", "play the games in a window, from the splash");

@@ -13,20 +13,29 @@ const char* PassTimer::name(Pass p) {
 }
 
 PassTimer::~PassTimer() {
-  if (!on_) return;
+  if (!on_ || clock_ != Clock::Queries) return;
   end();
   for (Set& s : sets_) glDeleteQueries(PassCount, s.queries);
 }
 
-void PassTimer::start() {
+void PassTimer::start(Clock clock) {
   if (on_) return;
-  for (Set& s : sets_) glGenQueries(PassCount, s.queries);
+  clock_ = clock;
+  if (clock_ == Clock::Queries)
+    for (Set& s : sets_) glGenQueries(PassCount, s.queries);
+  for (double& ms : finished_.ms) ms = -1;
   on_ = true;
 }
 
 void PassTimer::begin(Pass p) {
   if (!on_ || p < 0 || p >= PassCount) return;
   end();
+  if (clock_ == Clock::Finished) {
+    glFinish();
+    began_ = std::chrono::steady_clock::now();
+    open_ = p;
+    return;
+  }
   Set& s = sets_[current_];
   // A pass run twice in a frame is timed where it ran last.
   glBeginQuery(GL_TIME_ELAPSED, s.queries[p]);
@@ -36,13 +45,24 @@ void PassTimer::begin(Pass p) {
 
 void PassTimer::end() {
   if (!on_ || open_ < 0) return;
-  glEndQuery(GL_TIME_ELAPSED);
+  if (clock_ == Clock::Finished) {
+    glFinish();
+    finished_.ms[open_] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
+  } else {
+    glEndQuery(GL_TIME_ELAPSED);
+  }
   open_ = -1;
 }
 
 void PassTimer::end_frame() {
   if (!on_) return;
   end();
+  if (clock_ == Clock::Finished) {
+    finished_.number = frames_++;
+    keep(finished_);
+    for (double& ms : finished_.ms) ms = -1;
+    return;
+  }
   sets_[current_].number = frames_++;
   ++pending_;
   // Whatever has come back since, without waiting.
@@ -74,7 +94,16 @@ bool PassTimer::read_oldest(bool wait) {
     GLuint64 ns = 0;
     glGetQueryObjectui64v(s.queries[p], GL_QUERY_RESULT, &ns);
     f.ms[p] = double(ns) / 1e6;
-    if (seen_[p]++ == 0) continue;
+  }
+  keep(f);
+  oldest_ = (oldest_ + 1) % k_sets;
+  --pending_;
+  return true;
+}
+
+void PassTimer::keep(const Frame& f) {
+  for (int p = 0; p < PassCount; ++p) {
+    if (f.ms[p] < 0 || seen_[p]++ == 0) continue;
     total_ms_[p] += f.ms[p];
     counted_[p]++;
   }
@@ -84,9 +113,6 @@ bool PassTimer::read_oldest(bool wait) {
   }
   kept_[(kept_first_ + kept_count_) % k_kept] = f;
   ++kept_count_;
-  oldest_ = (oldest_ + 1) % k_sets;
-  --pending_;
-  return true;
 }
 
 bool PassTimer::take(Frame& out) {
@@ -105,7 +131,7 @@ void PassTimer::drain() {
 
 void PassTimer::print_means() const {
   if (!on_) return;
-  std::printf("GPU time a frame:");
+  std::printf(clock_ == Clock::Queries ? "GPU time a frame:" : "time a frame between glFinish calls:");
   for (int p = 0; p < PassCount; ++p)
     if (counted_[p])
       std::printf(" %s %.3f ms (%llu frames);", name(Pass(p)), total_ms_[p] / double(counted_[p]),

@@ -12,8 +12,13 @@
 // whose results are still not there when the ring comes round to it again
 // is waited for then.
 //
+// Or, started `Finished`, each pass is the wall time from a glFinish before
+// it to one after it: what a software renderer spends on the pass alone, at
+// the cost of a pipeline drained at every pass (the frames grow longer).
+//
 // Off (no queries made, every call returns at once) until `start()`, which
 // needs the window's OpenGL context current.
+#include <chrono>
 #include <cstdint>
 
 namespace app::desktop {
@@ -37,8 +42,10 @@ class PassTimer {
   PassTimer(const PassTimer&) = delete;
   PassTimer& operator=(const PassTimer&) = delete;
 
-  void start();
+  enum class Clock { Queries, Finished };
+  void start(Clock clock = Clock::Queries);
   bool on() const { return on_; }
+  Clock clock() const { return clock_; }
 
   void begin(Pass p);
   void end();
@@ -82,8 +89,14 @@ class PassTimer {
   // `wait`, once they are); false when it is not read.
   bool read_oldest(bool wait);
 
+  // Keeps a frame read back for `take`, and counts it in the means.
+  void keep(const Frame& f);
+
   bool on_ = false;
+  Clock clock_ = Clock::Queries;
   Set sets_[k_sets];
+  Frame finished_;  // the frame being timed, with Clock::Finished
+  std::chrono::steady_clock::time_point began_{};
   int current_ = 0;          // the set this frame's passes go into
   int oldest_ = 0;           // the oldest pending set, when pending_ > 0
   int pending_ = 0;          // sets ended and not yet read

@@ -102,7 +102,15 @@ int window_bench(Project& project, const WindowBenchArgs& args) {
   if (quality) quality->set_level(args.quality);
 
   PassTimer& timer = win->pass_timer();
-  timer.start();
+  // A software renderer does a pass's work when its target changes, which
+  // its timer queries give to the pass after; glFinish around each pass
+  // costs it little, since it finishes each target then anyway.
+  const char* gl_renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer_name = gl_renderer ? gl_renderer : "unknown renderer";
+  const bool software = renderer_name.find("llvmpipe") != std::string::npos ||
+                        renderer_name.find("softpipe") != std::string::npos;
+  const bool finish = args.pass_clock == "finish" || (args.pass_clock.empty() && software);
+  timer.start(finish ? PassTimer::Clock::Finished : PassTimer::Clock::Queries);
   const std::size_t frames = std::size_t(args.frames);
   std::vector<double> frame_ms, step_ms, pass_ms[PassTimer::PassCount];
   frame_ms.reserve(frames);
@@ -168,25 +176,26 @@ int window_bench(Project& project, const WindowBenchArgs& args) {
   timer.drain();
   take_passes();
 
-  const char* gl_renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const ScreenLayout& layout = win->layout();
   std::printf("window bench: scene \"%s\", %dx%d window (game screen %dx%d), quality %d (%s), %s\n",
               args.scene.c_str(), layout.width, layout.height, layout.game_width(), layout.game_height(),
               quality ? quality->level() : args.quality, quality ? quality->level_name().c_str() : "?",
               args.all_effects ? "every effect on" : "the scene's own effects");
   std::printf("  %d frames measured after %d warm-up frames, one 1/60 s step each; %u cores; %s\n", args.frames,
-              args.warmup, std::thread::hardware_concurrency(), gl_renderer ? gl_renderer : "unknown renderer");
+              args.warmup, std::thread::hardware_concurrency(), renderer_name.c_str());
   if (player)
     std::printf("  path: the view turned %.0f degrees, then walked forward %d frames\n", double(turned),
                 args.frames - std::min(args.frames, turn_frames));
   else
     std::printf("  path: no player in the scene; the view stood still\n");
+  std::printf("  pass times: %s\n", finish ? "wall time between glFinish calls before and after each pass"
+                                          : "GPU timer queries, read back a few frames later");
   if (!left_for.empty()) std::printf("  note: the scene changed to \"%s\" during the run\n", left_for.c_str());
   std::printf("  %-24s %9s %9s %9s %9s\n", "ms", "median", "p95", "p99", "mean");
   print_row("frame (swap to swap)", frame_ms, frames);
   print_row("engine step (CPU)", step_ms, frames);
   for (int p = 0; p < PassTimer::PassCount; ++p) {
-    const std::string name = std::string(PassTimer::name(PassTimer::Pass(p))) + " (GPU)";
+    const std::string name = std::string(PassTimer::name(PassTimer::Pass(p))) + (finish ? "" : " (GPU)");
     print_row(name.c_str(), pass_ms[p], frames);
   }
   return 0;
