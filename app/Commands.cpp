@@ -136,12 +136,11 @@ int command_validate(Project& project, const ValidateArgs& args) {
 std::string use_scratch_data_folder(Project& project, const char* command) {
   std::error_code ec;
   const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-  const std::filesystem::path scratch = platform::make_scratch_folder(base, "nightshift-scratch");
+  const std::filesystem::path scratch = platform::make_scratch_folder(base, "nightshift-scratch", platform::OnInterrupt::Remove);
   if (scratch.empty()) {
     std::fprintf(stderr, "%s: cannot make a scratch data folder in %s\n", command, base.string().c_str());
     return {};
   }
-  platform::remove_on_interrupt(scratch);
   project.set_override("data.folder", scratch.string());
   return scratch.string();
 }

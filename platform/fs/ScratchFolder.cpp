@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -142,6 +143,11 @@ void install_interrupt_handlers() {
     }
 }
 
+void install_handlers_once() {
+    static std::once_flag installed;
+    std::call_once(installed, install_interrupt_handlers);
+}
+
 }  // namespace
 
 bool remove_tree(const char* path) {
@@ -178,7 +184,8 @@ int remove_stale_scratch_folders(const std::filesystem::path& base, const std::s
     return removed;
 }
 
-std::filesystem::path make_scratch_folder(const std::filesystem::path& base, const std::string& prefix) {
+std::filesystem::path make_scratch_folder(const std::filesystem::path& base, const std::string& prefix,
+                                          OnInterrupt on_interrupt) {
     {
         static std::mutex swept_mutex;
         static std::vector<std::string> swept;
@@ -192,13 +199,32 @@ std::filesystem::path make_scratch_folder(const std::filesystem::path& base, con
     }
     // mkdtemp picks a name nobody else holds and makes the folder 0700.
     std::string pattern = (base / (prefix + "-" + std::to_string(::getpid()) + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) return {};
+    if (on_interrupt == OnInterrupt::Keep) {
+        if (!::mkdtemp(pattern.data())) return {};
+        return pattern;
+    }
+    // The handlers go in first; SIGINT and SIGTERM are held while the
+    // folder is made and registered, and one that came meanwhile arrives
+    // when they are let through again and removes it.
+    install_handlers_once();
+    sigset_t interrupts, old;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &interrupts, &old);
+    const bool made = ::mkdtemp(pattern.data()) != nullptr;
+    const int made_errno = errno;
+    if (made) remove_on_interrupt(pattern);
+    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (!made) {
+        errno = made_errno;
+        return {};
+    }
     return pattern;
 }
 
 void remove_on_interrupt(const std::filesystem::path& folder) {
-    static std::once_flag installed;
-    std::call_once(installed, install_interrupt_handlers);
+    install_handlers_once();
     const std::string& text = folder.native();
     if (text.size() >= PATH_MAX) return;
     std::lock_guard<std::mutex> lock(g_slots_mutex);

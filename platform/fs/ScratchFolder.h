@@ -20,10 +20,17 @@
 
 namespace platform {
 
+enum class OnInterrupt { Keep, Remove };
+
 // Makes a new folder `base`/PREFIX-<pid>-XXXXXX, mode 0700, first removing
 // the stale folders of that prefix in `base` (once a process). Returns its
-// path, or an empty path with errno set.
-std::filesystem::path make_scratch_folder(const std::filesystem::path& base, const std::string& prefix);
+// path, or an empty path with errno set. With OnInterrupt::Remove the
+// folder is registered with remove_on_interrupt as it is made: this thread
+// holds SIGINT and SIGTERM from before the folder is made until it is
+// registered, so a signal sent as soon as the folder shows finds it
+// registered.
+std::filesystem::path make_scratch_folder(const std::filesystem::path& base, const std::string& prefix,
+                                          OnInterrupt on_interrupt = OnInterrupt::Keep);
 
 // Removes the folders PREFIX-<pid>-XXXXXX in `base` that are real folders
 // of this user whose process is gone. Returns how many were removed.

@@ -15,11 +15,10 @@ TempDataFolder::TempDataFolder() {
   if (ec) base = "/tmp";
   // A fresh folder of this process (0700); those left by runs that were
   // killed are removed first. SIGINT and SIGTERM remove this one too.
-  path_ = platform::make_scratch_folder(base, "nightshift-data");
+  path_ = platform::make_scratch_folder(base, "nightshift-data", platform::OnInterrupt::Remove);
   if (path_.empty())
     throw std::runtime_error((base / "nightshift-data-*").string() + ": cannot make a temporary data folder: " +
                              std::strerror(errno));
-  platform::remove_on_interrupt(path_);
 }
 
 TempDataFolder::~TempDataFolder() {

@@ -258,14 +258,17 @@ TEST(Replay, AChapterLevelPlayedOnlineReplaysWithoutTheNetwork) {
   fs::create_directories(data);
   std::string text;
   {
-    // The server closes the connection without a word a quarter of a second
-    // after the request: the probe's answer, a network error, comes some
-    // fifteen frames after it went, where an offline device has its answer
-    // in the frame after the probe (frame 2).
-    tests::LoopbackServer server("", std::chrono::milliseconds(250));
+    // The server closes the connection without a word once game frame 30
+    // has begun: the probe's answer, a network error, comes at least
+    // thirty frames after it went, however slowly the frames are drawn,
+    // where an offline device has its answer in the frame after the probe
+    // (frame 2).
+    tests::LoopbackServer server("");
+    server.hold_answers();
     // The player walks once the answer is in (game frames: the window steps
     // them as real time goes, a second is 60 of them).
     Events e;
+    e[30] = [&server] { server.release(); };
     e[60] = [] { push_key(SDL_SCANCODE_W, true); };
     e[80] = [] { push_key(SDL_SCANCODE_W, false); };
     ASSERT_EQ(play_scripted(data, rec, e, 0, {"game", {{"probe.url", server.url()}}, 120}), 0);
@@ -454,9 +457,11 @@ TEST(CrashReport, AnErrorReportOfAnOnlineChapterLevelCarriesTheWebAnswers) {
   const fs::path dir = fresh_dir("online-error");
   const fs::path data = dir / "data";
   {
-    // Closes the connection without a word a quarter of a second after the request.
-    tests::LoopbackServer server("", std::chrono::milliseconds(250));
+    // Closes the connection without a word once game frame 30 has begun.
+    tests::LoopbackServer server("");
+    server.hold_answers();
     Events e;
+    e[30] = [&server] { server.release(); };
     e[60] = [] { push_key(SDL_SCANCODE_F7, true); };
     e[64] = [] { push_key(SDL_SCANCODE_F7, false); };
     ASSERT_EQ(play_scripted(data, {}, e, 0, {"game", {{"probe.url", server.url()}}, 80}), 0);

@@ -33,7 +33,9 @@ inline int free_port_nobody_listens_on() {
 // Listens on a free loopback port. Answers each connection with `reply`, or
 // holds it open without a word when `reply` is empty. With a `delay`, each
 // answer comes that long after its request, and an empty `reply` closes the
-// connection without a word then. Stops at destruction.
+// connection without a word then. After hold_answers(), every answer waits
+// for release() instead (a test that must know the frame before which no
+// answer can come, however slowly its frames go). Stops at destruction.
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::string reply, std::chrono::milliseconds delay = {})
@@ -63,6 +65,8 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
     int connections() const { return connections_; }
+    void hold_answers() { hold_ = true; }
+    void release() { released_ = true; }
 
 private:
     void serve() {
@@ -75,7 +79,7 @@ private:
             int c = ::accept(fd_, nullptr, nullptr);
             if (c < 0) continue;
             ++connections_;
-            if (reply_.empty() && delay_.count() == 0) {
+            if (reply_.empty() && delay_.count() == 0 && !hold_) {
                 held_.push_back(c);  // never answers
                 continue;
             }
@@ -86,7 +90,11 @@ private:
                 if (n <= 0) break;
                 request.append(buf, static_cast<std::size_t>(n));
             }
-            std::this_thread::sleep_for(delay_);
+            if (hold_) {
+                while (!released_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            } else {
+                std::this_thread::sleep_for(delay_);
+            }
             if (!reply_.empty()) ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
             ::close(c);
         }
@@ -96,6 +104,8 @@ private:
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> hold_{false};
+    std::atomic<bool> released_{false};
     std::atomic<int> connections_{0};
     std::vector<int> held_;
     std::thread thread_;
