@@ -294,6 +294,7 @@ TEST(DesktopPng, WriteFailsClearlyAndLeavesNothingBehind) {
   ASSERT_TRUE(app::desktop::read_png(f, back, &err)) << err;
   EXPECT_EQ(back.width, 2);
   EXPECT_EQ(back.rgba, p.rgba);
+  fs::remove(f);
 }
 
 }  // namespace
