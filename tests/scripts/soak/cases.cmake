@@ -33,7 +33,7 @@ endforeach()
 # A failed soak run's replay script fails as the soak did: the same
 # invariant broken at the same frame (exit 1).
 add_test(NAME soak.replay_fails_where_the_soak_did
-         COMMAND sh -c "rm -rf \"$2\"; out=$(\"$0\" soak --scenes \"$1\" --scene SoakFalling --seconds 6 --seeds 1 --failures \"$2\"); echo \"$out\"; frame=$(echo \"$out\" | sed -n 's/.*invariant broken at frame \\([0-9]*\\) .*left the level.*/\\1/p'); test -n \"$frame\" || exit 1; replay=$(\"$0\" run --quiet \"$2/SoakFalling-seed1.yaml\" 2>&1); code=$?; echo \"$replay\"; test $code -eq 1 && echo \"$replay\" | grep -q \"SoakFalling-seed1.yaml:[0-9]*: invariant broken at frame $frame (.*left the level\""
+         COMMAND sh -c "rm -rf \"$2\"; out=$(\"$0\" soak --scenes \"$1\" --scene SoakFalling --seconds 6 --seeds 1 --frame-budget-ms 2000 --failures \"$2\"); echo \"$out\"; frame=$(echo \"$out\" | sed -n 's/.*invariant broken at frame \\([0-9]*\\) .*left the level.*/\\1/p'); test -n \"$frame\" || exit 1; replay=$(\"$0\" run --quiet \"$2/SoakFalling-seed1.yaml\" 2>&1); code=$?; echo \"$replay\"; test $code -eq 1 && echo \"$replay\" | grep -q \"SoakFalling-seed1.yaml:[0-9]*: invariant broken at frame $frame (.*left the level\""
          ${NS} ${SOAK} ${CMAKE_CURRENT_BINARY_DIR}/soak-replay)
 
 # The monkey keeps to the scene it soaks: two minutes in each level, four
@@ -53,5 +53,5 @@ script_test(monkey_may_leave 0 ${D}/monkey_may_leave.yaml)
 # monkey that started there presses it and comes home again and again (each
 # visit is 60 frames: over 1,200 of the 7,204 is more than twenty visits).
 add_test(NAME soak.monkey_comes_back_to_its_scene
-         COMMAND sh -c "out=$(\"$0\" soak --scenes \"$1\" --scene SoakMovesOn --seconds 60 --seeds 2 --failures \"$2\"); echo \"$out\"; n=$(echo \"$out\" | sed -n 's/^soak: scene \"SoakMovesOn\": 7204 frames, \\([0-9]*\\) in the scene$/\\1/p'); test -n \"$n\" && test \"$n\" -gt 1200"
+         COMMAND sh -c "out=$(\"$0\" soak --scenes \"$1\" --scene SoakMovesOn --seconds 60 --seeds 2 --frame-budget-ms 2000 --failures \"$2\"); echo \"$out\"; n=$(echo \"$out\" | sed -n 's/^soak: scene \"SoakMovesOn\": 7204 frames, \\([0-9]*\\) in the scene$/\\1/p'); test -n \"$n\" && test \"$n\" -gt 1200"
          ${NS} ${SOAK} ${CMAKE_CURRENT_BINARY_DIR}/soak-home)
