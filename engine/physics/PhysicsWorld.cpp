@@ -545,13 +545,15 @@ bool PhysicsWorld::step_bodies(float dt) {
   }
   if (n == settings_.max_substeps) accumulator_ = 0;  // a long frame drops its backlog
   if (n == 0) return false;
+  bool placed = false;
   for (auto* b : bodies_) {
     if (b->kinematic || !b->body_->isActive()) continue;
     const btTransform& t = b->body_->getWorldTransform();
     b->object().set_position_and_rotation(ev(t.getOrigin()), eq(t.getRotation()));
     b->written_version_ = b->object().transform_version();
+    placed = true;
   }
-  return true;
+  return placed;
 }
 
 // ------------------------------------------------------------ pairs
@@ -667,8 +669,8 @@ void PhysicsWorld::deliver_events() {
 
 void PhysicsWorld::physics_phase(Engine&, float dt) {
   sync_all();
-  const bool stepped = step_bodies(dt);
-  if (stepped) sync_all();
+  // Only a body that moved its object can have moved a collider since.
+  if (step_bodies(dt)) sync_all();
   update_pairs();
   deliver_events();
 }
