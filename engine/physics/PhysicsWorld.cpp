@@ -344,7 +344,16 @@ void PhysicsWorld::sync(Collider& c) {
 }
 
 void PhysicsWorld::sync_all() {
-  for (std::size_t i = 0; i < colliders_.size(); ++i) sync(*colliders_[i]);
+  // A level's colliders and their objects lie all over the heap, and most
+  // have not moved: the pass is bound by reading them, so each is asked for
+  // a few colliders ahead (its object once the collider itself is in).
+  constexpr std::size_t k_ahead = 8;
+  const std::size_t n = colliders_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + k_ahead < n) __builtin_prefetch(colliders_[i + k_ahead]);
+    if (i + k_ahead / 2 < n) __builtin_prefetch(&colliders_[i + k_ahead / 2]->object());
+    sync(*colliders_[i]);
+  }
 }
 
 void PhysicsWorld::query_bounds(Vec3 lo, Vec3 hi, std::vector<Collider*>& out) {
