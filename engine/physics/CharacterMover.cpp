@@ -55,8 +55,12 @@ bool box_clear_of(const btCollisionObject& o, const btVector3& from, const btVec
 // margin of them), and moves no way into the face. Bullet's cast reports
 // such a box, if at all, with that face's normal, which the sweep takes for
 // sliding along it; the floor under a walking mover, a wall it slides by.
+// The segment stays 5 cm off the face's inner (margin-less) plane at least,
+// so that the cast's normal is the face's to far better than the slide's
+// 1e-4 (a capsule resting on a face stands its radius off that plane).
 bool box_passed_along(const btCollisionObject& o, const btVector3& from, const btVector3& to, btScalar hs) {
   constexpr btScalar k_tolerance = 1e-3f;
+  constexpr btScalar k_clearance = 0.05f;
   const btCollisionShape* s = o.getCollisionShape();
   if (!s || s->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
   const btVector3 e = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
@@ -77,8 +81,8 @@ bool box_passed_along(const btCollisionObject& o, const btVector3& from, const b
       if (j != k) inside = lo[j] >= c[j] - e[j] + m + k_tolerance && hi[j] <= c[j] + e[j] - m - k_tolerance;
     if (!inside) continue;
     const btScalar along = t.getBasis().getColumn(k).dot(move);
-    if (along >= 0 && lo[k] > c[k] + e[k] - m + k_tolerance) return true;   // beyond the face on the + side
-    if (along <= 0 && hi[k] < c[k] - e[k] + m - k_tolerance) return true;   // beyond the face on the - side
+    if (along >= 0 && lo[k] > c[k] + e[k] - m + k_clearance) return true;   // beyond the face on the + side
+    if (along <= 0 && hi[k] < c[k] - e[k] + m - k_clearance) return true;   // beyond the face on the - side
   }
   return false;
 }
