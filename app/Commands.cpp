@@ -193,8 +193,23 @@ int command_bake(Project& project, const BakeArgs& args) {
       }
     }
     std::error_code ec;
+    if (nav->nothing_walkable()) {
+      // Geometry with nothing to stand on: the bake says so, and a load
+      // does not build the mesh again to find it out.
+      if (nav->nothing_walkable_from_bake()) {
+        ++current;
+        if (!args.quiet) std::printf("bake: %s: %s is up to date\n", name.c_str(), file.string().c_str());
+      } else if (std::string error; !engine::NavMesh::save_nothing_walkable(file, nav->geometry_key(), &error)) {
+        std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
+        ++failures;
+      } else {
+        ++baked;
+        std::printf("bake: %s: wrote %s (nothing walkable)\n", name.c_str(), file.string().c_str());
+      }
+      continue;
+    }
     if (!nav->mesh()) {
-      // Nothing walkable: an old bake would only be read as stale.
+      // No navigation: an old bake would only be read as stale.
       if (std::filesystem::remove(file, ec) && !args.quiet) std::printf("bake: %s: no navigation, %s removed\n", name.c_str(), file.string().c_str());
       continue;
     }

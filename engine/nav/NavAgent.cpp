@@ -77,7 +77,7 @@ bool NavAgent::attach(NavigationSystem& nav) {
     reported_ = true;
     return false;
   }
-  if (!mesh->nearest(feet, std::max(2.0f, mesh->settings().agent_radius * 4), at, &ref)) {
+  if (!nearest(*mesh, nav.generation(), feet, std::max(2.0f, mesh->settings().agent_radius * 4), at, ref)) {
     if (!reported_)
       engine().log().warning("nav_agent on " + object().path() + ": no navigation mesh within reach of " +
                              where(feet) + "; it stands still");
@@ -91,6 +91,25 @@ bool NavAgent::attach(NavigationSystem& nav) {
   mesh_generation_ = nav.generation();
   place_object(feet_);
   return true;
+}
+
+bool NavAgent::nearest(NavMesh& mesh, std::uint64_t generation, Vec3 p, float reach, Vec3& at, unsigned int& ref) {
+  for (const Nearest& n : nearest_)
+    if (n.generation == generation && n.reach == reach && n.p.x == p.x && n.p.y == p.y && n.p.z == p.z) {
+      at = n.at;
+      ref = n.ref;
+      return n.found;
+    }
+  Nearest& n = nearest_[nearest_next_];
+  nearest_next_ = (nearest_next_ + 1) % 2;
+  n.found = mesh.nearest(p, reach, n.at, &n.ref);
+  if (!n.found) n.ref = 0;
+  n.generation = generation;
+  n.p = p;
+  n.reach = reach;
+  at = n.at;
+  ref = n.ref;
+  return n.found;
 }
 
 void NavAgent::place_object(Vec3 feet) {
@@ -113,7 +132,7 @@ bool NavAgent::set_destination(Vec3 target) {
   NavMesh& mesh = *system_->mesh();
   Vec3 end;
   unsigned int end_ref = 0;
-  if (!mesh.nearest(target, 4.0f, end, &end_ref)) {
+  if (!nearest(mesh, system_->generation(), target, 4.0f, end, end_ref)) {
     has_path_ = false;
     remaining_ = 0;
     return false;
@@ -162,7 +181,7 @@ bool NavAgent::warp(Vec3 p) {
   if (!system_ || !system_->mesh()) return false;
   Vec3 at;
   unsigned int ref = 0;
-  if (!system_->mesh()->nearest(p, 2.0f, at, &ref)) return false;
+  if (!nearest(*system_->mesh(), system_->generation(), p, 2.0f, at, ref)) return false;
   corridor_->reset(ref, &at.x);
   feet_ = at;
   on_mesh_ = true;

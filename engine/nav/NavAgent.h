@@ -26,6 +26,7 @@ namespace engine {
 template <class T>
 class Describe;
 class NavigationSystem;
+class NavMesh;
 
 class NavAgent : public Component {
  public:
@@ -67,6 +68,10 @@ class NavAgent : public Component {
   bool attach(NavigationSystem& nav);
   void update_remaining(NavigationSystem& nav);
   void place_object(Vec3 feet);
+  // The mesh's nearest point to `p` within `reach`, remembered for the last
+  // two questions of the present mesh: an agent held in place asks the same
+  // ones frame after frame.
+  bool nearest(NavMesh& mesh, std::uint64_t generation, Vec3 p, float reach, Vec3& at, unsigned int& ref);
 
   NavigationSystem* system_ = nullptr;
   std::unique_ptr<dtPathCorridor> corridor_;
@@ -80,6 +85,16 @@ class NavAgent : public Component {
   bool reported_ = false;
   std::uint64_t mesh_generation_ = 0;
   std::uint64_t written_version_ = ~0ull;
+  struct Nearest {
+    std::uint64_t generation = 0;  // 0: empty (the system's generations start at 1)
+    Vec3 p{};
+    float reach = 0;
+    Vec3 at{};
+    unsigned int ref = 0;
+    bool found = false;
+  };
+  Nearest nearest_[2];
+  unsigned int nearest_next_ = 0;
 };
 
 }  // namespace engine

@@ -349,7 +349,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings&
     ++tiles_built;
   }
   if (!failure.empty()) return fail(failure);
-  if (tiles_built == 0) return fail("no surface is walkable for an agent of this size");
+  if (tiles_built == 0) return fail(k_nothing_walkable);
   if (dtStatusFailed(nav->query_->init(nav->mesh_, settings_nodes(nav->settings_)))) return fail("the navigation query could not be set up");
   return nav;
 }
@@ -416,6 +416,20 @@ int NavMesh::tile_count() const {
   return n;
 }
 
+bool NavMesh::save_nothing_walkable(const std::filesystem::path& file, std::uint64_t key, std::string* error) {
+  if (std::string e; !make_parent_folder(file, &e)) {
+    if (error) *error = e;
+    return false;
+  }
+  // No tiles and no mesh parameters: what no mesh that can be built has.
+  BakeHeader h{};
+  std::memcpy(h.magic, k_bake_magic, sizeof h.magic);
+  h.version = k_bake_version;
+  h.key = key;
+  h.checksum = checksum(k_checksum_seed, nullptr, 0);
+  return replace_file(file, std::string(reinterpret_cast<const char*>(&h), sizeof h), error);
+}
+
 bool NavMesh::save(const std::filesystem::path& file, std::uint64_t key, std::string* error) const {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
@@ -470,6 +484,9 @@ std::unique_ptr<NavMesh> NavMesh::load(const std::filesystem::path& file, std::u
   std::memcpy(&h, bytes.data(), sizeof h);
   if (std::memcmp(h.magic, k_bake_magic, sizeof h.magic) != 0) return fail("unreadable: not a navigation bake");
   if (h.version != k_bake_version || h.key != key) return fail("stale");
+  if (h.tiles == 0 && h.max_tiles == 0 && h.max_polys == 0 && bytes.size() == sizeof h &&
+      h.checksum == checksum(k_checksum_seed, nullptr, 0))
+    return fail(k_nothing_walkable);
   dtNavMeshParams params{};
   std::memcpy(params.orig, h.orig, sizeof h.orig);
   params.tileWidth = h.tile_width;

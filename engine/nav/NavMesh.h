@@ -40,14 +40,21 @@ class NavMesh {
   static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavSettings& settings, std::string* error,
                                         int threads = 0);
 
+  // Why a build of geometry that has no surface an agent can stand on fails.
+  static constexpr const char* k_nothing_walkable = "no surface is walkable for an agent of this size";
+
   // Reads a bake file written for `key`. Null, with `why` set, when the file
   // is missing ("missing"), was baked from other geometry or settings
-  // ("stale") or cannot be read ("unreadable: ...").
+  // ("stale"), cannot be read ("unreadable: ...") or records that nothing
+  // is walkable there (k_nothing_walkable).
   static std::unique_ptr<NavMesh> load(const std::filesystem::path& file, std::uint64_t key,
                                        const NavSettings& settings, std::string* why);
   // Writes the mesh to a bake file under `key` (through a temporary file
   // renamed into place, so a reader never sees half a file).
   bool save(const std::filesystem::path& file, std::uint64_t key, std::string* error) const;
+  // Writes a bake file under `key` that records a build finding nothing
+  // walkable, so that a load knows it without building again.
+  static bool save_nothing_walkable(const std::filesystem::path& file, std::uint64_t key, std::string* error);
 
   int tile_count() const;
 

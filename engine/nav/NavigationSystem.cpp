@@ -72,6 +72,8 @@ bool NavigationSystem::rebuild() {
   NavGeometry g = collect_geometry();
   NavSettings settings = NavSettings::from_scene(engine_.scene_desc());
   std::uint64_t key = nav_key(g, settings);
+  geometry_key_ = key;
+  nothing_walkable_ = false;
   if (cache_ && key == cache_key_) {
     mesh_ = std::move(cache_);
   } else if (!g.empty()) {
@@ -82,7 +84,12 @@ bool NavigationSystem::rebuild() {
       mesh_ = NavMesh::load(bake, key, settings, &why);
       baked = mesh_ != nullptr;
     }
-    if (!mesh_) {
+    if (!mesh_ && why == NavMesh::k_nothing_walkable) {
+      // Baked from this geometry, which has nothing to stand on: no build.
+      error_ = why;
+      nothing_walkable_ = true;
+      nothing_from_bake_ = true;
+    } else if (!mesh_) {
       auto start = std::chrono::steady_clock::now();
       mesh_ = NavMesh::build(g, settings, &error_);
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -95,6 +102,7 @@ bool NavigationSystem::rebuild() {
                       mesh_->tile_count(), ms);
         engine_.log().info(line);
       }
+      if (!mesh_ && error_ == NavMesh::k_nothing_walkable) nothing_walkable_ = true, nothing_from_bake_ = false;
     }
     if (mesh_) cache_.reset(), cache_key_ = key, from_bake_ = baked;
   } else {

@@ -45,6 +45,12 @@ class NavigationSystem : public System {
   std::uint64_t mesh_key() const { return mesh_ ? cache_key_ : 0; }
   // Whether the current mesh was read from the scene's bake file.
   bool mesh_from_bake() const { return mesh_ && from_bake_; }
+  // Whether the last build (or the bake read in its place) found nothing
+  // walkable in the scene's geometry, and whether the bake said so.
+  bool nothing_walkable() const { return !mesh_ && nothing_walkable_; }
+  bool nothing_walkable_from_bake() const { return nothing_walkable() && nothing_from_bake_; }
+  // The key of the geometry and settings the last build was for.
+  std::uint64_t geometry_key() const { return geometry_key_; }
   // The bake file of the current scene (empty for a scene not read from a file).
   std::filesystem::path bake_path() const;
   // A bake file of a scene file in a bake folder (".nav", ".player.nav");
@@ -84,6 +90,9 @@ class NavigationSystem : public System {
   std::unique_ptr<NavMesh> cache_;
   std::uint64_t cache_key_ = 0;
   bool from_bake_ = false;
+  bool nothing_walkable_ = false;
+  bool nothing_from_bake_ = false;
+  std::uint64_t geometry_key_ = 0;
   std::uint64_t generation_ = 1;
   std::string error_;
   std::vector<NavAgent*> agents_;

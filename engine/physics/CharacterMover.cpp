@@ -22,13 +22,82 @@ bool blocks(const Collider* c, const SceneObject& self) {
   return &o != &self && !o.is_child_of(self);
 }
 
+// How far apart a box and the mover's capsule must be for the exact
+// queries to be skipped: beyond the millimetre within which Bullet's convex
+// cast counts a hit, and its distance's rounding.
+constexpr btScalar k_clear_gap = 0.004f;
+
+// Whether a box lies more than `gap` from every placement of an upright
+// capsule (half segment `hs`, radius `r`) whose centre goes straight from
+// `from` to `to`, told by one of the box's own axes: along it, the capsule's
+// extent over the whole move and the box's do not meet. Then neither a sweep
+// nor a penetration query could find the box, and its exact query (a convex
+// cast, a contact test) is skipped. Only boxes: the walls, floors and props.
+bool box_clear_of(const btCollisionObject& o, const btVector3& from, const btVector3& to, btScalar hs, btScalar r,
+                  btScalar gap) {
+  const btCollisionShape* s = o.getCollisionShape();
+  if (!s || s->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btVector3 e = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+  const btTransform& t = o.getWorldTransform();
+  for (int k = 0; k < 3; ++k) {
+    const btVector3 a = t.getBasis().getColumn(k);
+    const btScalar c = a.dot(t.getOrigin());
+    const btScalar p0 = a.dot(from), p1 = a.dot(to);
+    const btScalar reach = hs * btFabs(a.y()) + r;
+    if (btMin(p0, p1) - reach - (c + e[k]) > gap || (c - e[k]) - (btMax(p0, p1) + reach) > gap) return true;
+  }
+  return false;
+}
+
+// Whether a sweep of the capsule only runs along a box or away from it: the
+// capsule's segment stays on the outer side of one face, over the flat part
+// of that face (clear of the rounded edges, which lie within the box's
+// margin of them), and moves no way into the face. Bullet's cast reports
+// such a box, if at all, with that face's normal, which the sweep takes for
+// sliding along it; the floor under a walking mover, a wall it slides by.
+// The segment stays 5 cm off the face's inner (margin-less) plane at least,
+// so that the cast's normal is the face's to far better than the slide's
+// 1e-4 (a capsule resting on a face stands its radius off that plane).
+bool box_passed_along(const btCollisionObject& o, const btVector3& from, const btVector3& to, btScalar hs) {
+  constexpr btScalar k_tolerance = 1e-3f;
+  constexpr btScalar k_clearance = 0.05f;
+  const btCollisionShape* s = o.getCollisionShape();
+  if (!s || s->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const btVector3 e = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+  const btScalar m = s->getMargin();
+  const btTransform& t = o.getWorldTransform();
+  const btVector3 move = to - from;
+  btScalar lo[3], hi[3], c[3], extent[3];
+  for (int k = 0; k < 3; ++k) {
+    const btVector3 a = t.getBasis().getColumn(k);
+    c[k] = a.dot(t.getOrigin());
+    extent[k] = hs * btFabs(a.y());
+    lo[k] = btMin(a.dot(from), a.dot(to)) - extent[k];
+    hi[k] = btMax(a.dot(from), a.dot(to)) + extent[k];
+  }
+  for (int k = 0; k < 3; ++k) {
+    bool inside = true;
+    for (int j = 0; j < 3 && inside; ++j)
+      if (j != k) inside = lo[j] >= c[j] - e[j] + m + k_tolerance && hi[j] <= c[j] + e[j] - m - k_tolerance;
+    if (!inside) continue;
+    const btScalar along = t.getBasis().getColumn(k).dot(move);
+    if (along >= 0 && lo[k] > c[k] + e[k] - m + k_clearance) return true;   // beyond the face on the + side
+    if (along <= 0 && hi[k] < c[k] - e[k] + m - k_clearance) return true;   // beyond the face on the - side
+  }
+  return false;
+}
+
 struct SweepResult : btCollisionWorld::ClosestConvexResultCallback {
   const SceneObject* self = nullptr;
   btVector3 dir;
+  btScalar half_segment = 0, radius = 0;
   SweepResult(const btVector3& from, const btVector3& to)
       : ClosestConvexResultCallback(from, to), dir((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return blocks(PhysicsWorld::collider_of(static_cast<btCollisionObject*>(proxy->m_clientObject)), *self);
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return blocks(PhysicsWorld::collider_of(o), *self) &&
+           !box_clear_of(*o, m_convexFromWorld, m_convexToWorld, half_segment, radius, k_clear_gap) &&
+           !box_passed_along(*o, m_convexFromWorld, m_convexToWorld, half_segment);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
     btVector3 n = normal_in_world ? r.m_hitNormalLocal
@@ -107,6 +176,8 @@ bool CharacterMover::sweep(Vec3 from, Vec3 to, float& fraction, Vec3& normal, Ve
   btTransform a(btQuaternion::getIdentity(), bt(from)), b(btQuaternion::getIdentity(), bt(to));
   SweepResult cb(bt(from), bt(to));
   cb.self = &object();
+  cb.half_segment = shape_->getHalfHeight();
+  cb.radius = shape_->getRadius();
   w->bullet().convexSweepTest(shape_.get(), a, b, cb, 0);
   if (!cb.hasHit()) return false;
   fraction = float(cb.m_closestHitFraction);
@@ -137,7 +208,8 @@ void CharacterMover::recover_from_penetration(Vec3& pos) {
     w->query_bounds(pos - Vec3{r, hh, r}, pos + Vec3{r, hh, r}, found_);
     bool pushed = false;
     for (auto* c : found_) {
-      if (!blocks(c, object())) continue;
+      if (!blocks(c, object()) || box_clear_of(*c->bt_object_, bt(pos), bt(pos), shape_->getHalfHeight(), r, k_clear_gap))
+        continue;
       Deepest cb;
       cb.me = probe_.get();
       w->bullet().contactPairTest(probe_.get(), c->bt_object_.get(), cb);

@@ -99,7 +99,40 @@ static btDefaultCollisionConstructionInfo pool_sizes() {
 
 struct PhysicsWorld::Scratch {
   btAlignedObjectArray<const btDbvtNode*> stack;
+  btAlignedObjectArray<const btDbvtNode*> ray_stack;
 };
+
+namespace {
+// Slack on the nearest hit so far when a ray passes by a box of the tree:
+// bounds hold their shapes, so a hit inside them lies no nearer than where
+// the ray enters them, give or take rounding.
+constexpr btScalar k_ray_bounds_slack = 1e-3f;
+
+// Visits the leaves of `tree` whose bounds the ray meets before the nearest
+// hit found so far (in the order Bullet's own ray test visits them), so a
+// ray that hits a wall near by does not look at everything behind it.
+void ray_through(const btDbvt& tree, const btVector3& from, RayCollect& cb,
+                 btAlignedObjectArray<const btDbvtNode*>& stack) {
+  if (!tree.m_root) return;
+  stack.resize(0);
+  stack.push_back(tree.m_root);
+  while (stack.size() > 0) {
+    const btDbvtNode* node = stack[stack.size() - 1];
+    stack.pop_back();
+    btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+    btScalar tmin = 1, lambda_min = 0;
+    if (!btRayAabb2(from, cb.m_rayDirectionInverse, cb.m_signs, bounds, tmin, lambda_min,
+                    btScalar(cb.best) + k_ray_bounds_slack))
+      continue;
+    if (node->isinternal()) {
+      stack.push_back(node->childs[0]);
+      stack.push_back(node->childs[1]);
+    } else {
+      cb.process(static_cast<const btBroadphaseProxy*>(node->data));
+    }
+  }
+}
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
@@ -311,7 +344,16 @@ void PhysicsWorld::sync(Collider& c) {
 }
 
 void PhysicsWorld::sync_all() {
-  for (std::size_t i = 0; i < colliders_.size(); ++i) sync(*colliders_[i]);
+  // A level's colliders and their objects lie all over the heap, and most
+  // have not moved: the pass is bound by reading them, so each is asked for
+  // a few colliders ahead (its object once the collider itself is in).
+  constexpr std::size_t k_ahead = 8;
+  const std::size_t n = colliders_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + k_ahead < n) __builtin_prefetch(colliders_[i + k_ahead]);
+    if (i + k_ahead / 2 < n) __builtin_prefetch(&colliders_[i + k_ahead / 2]->object());
+    sync(*colliders_[i]);
+  }
 }
 
 void PhysicsWorld::query_bounds(Vec3 lo, Vec3 hi, std::vector<Collider*>& out) {
@@ -343,14 +385,14 @@ bool PhysicsWorld::raycast(const Ray& ray_in, RayHit* hit, float max_distance, L
   cb.best = len;
   cb.mask = mask;
   cb.triggers = triggers == TriggerHits::Default ? settings_.rays_hit_triggers : triggers == TriggerHits::Hit;
-  btVector3 from = bt(ray.origin), to = bt(ray.point_at(len));
+  btVector3 from = bt(ray.origin);
   btVector3 dir = bt(ray.direction);
   for (int i = 0; i < 3; ++i) {
     cb.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
     cb.m_signs[i] = cb.m_rayDirectionInverse[i] < 0;
   }
   cb.m_lambda_max = len;
-  broadphase_->rayTest(from, to, cb);
+  for (const btDbvt& set : broadphase_->m_sets) ray_through(set, from, cb, scratch_->ray_stack);
   if (hit) *hit = cb.hit;
   return cb.hit.collider != nullptr;
 }
@@ -512,13 +554,15 @@ bool PhysicsWorld::step_bodies(float dt) {
   }
   if (n == settings_.max_substeps) accumulator_ = 0;  // a long frame drops its backlog
   if (n == 0) return false;
+  bool placed = false;
   for (auto* b : bodies_) {
     if (b->kinematic || !b->body_->isActive()) continue;
     const btTransform& t = b->body_->getWorldTransform();
     b->object().set_position_and_rotation(ev(t.getOrigin()), eq(t.getRotation()));
     b->written_version_ = b->object().transform_version();
+    placed = true;
   }
-  return true;
+  return placed;
 }
 
 // ------------------------------------------------------------ pairs
@@ -634,8 +678,8 @@ void PhysicsWorld::deliver_events() {
 
 void PhysicsWorld::physics_phase(Engine&, float dt) {
   sync_all();
-  const bool stepped = step_bodies(dt);
-  if (stepped) sync_all();
+  // Only a body that moved its object can have moved a collider since.
+  if (step_bodies(dt)) sync_all();
   update_pairs();
   deliver_events();
 }

@@ -128,7 +128,8 @@ class PhysicsWorld : public System {
   };
   std::unique_ptr<btCollisionShape> build_shape(Collider& c);
   void sync_all();
-  // Whether the bodies took a step (their colliders may have moved).
+  // Whether a step of the bodies placed an object of theirs (awake dynamic
+  // bodies only; their colliders may have moved).
   bool step_bodies(float dt);
   void update_pairs();
   void deliver_events();

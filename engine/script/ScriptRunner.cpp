@@ -416,14 +416,15 @@ void ScriptRunner::run_step(const YAML::Node& step) {
   (*h)(*this, it->second);
 }
 
-std::optional<std::string> ScriptRunner::check(const YAML::Node& args) {
+std::optional<std::string> ScriptRunner::check(const YAML::Node& args, bool explain) {
   std::optional<std::string> verdict;
   bool any = false;
   for (auto it = args.begin(); it != args.end(); ++it) {
     std::string key = str(it->first);
     if (key == "within") continue;
     if (key == "not") {
-      if (!check(it->second)) verdict = "the opposite held: " + YAML::Dump(it->second);
+      if (!check(it->second, false))
+        verdict = explain ? "the opposite held: " + YAML::Dump(it->second) : std::string();
       any = true;
       continue;
     }
@@ -450,12 +451,14 @@ void ScriptRunner::run_expect(const YAML::Node& args) {
   double within = 0;
   if (args["within"]) within = number_arg(*this, args["within"], "within (seconds)", 0, k_max_script_seconds);
   int frames = frames_for(within);
-  auto verdict = check(args);
+  // Frame by frame only whether it holds; what failed is told once, at the end.
+  auto verdict = check(args, false);
   for (int f = 0; verdict && f < frames; ++f) {
     advance(1);
-    verdict = check(args);
+    verdict = check(args, false);
   }
   if (verdict) {
+    if (auto why = check(args)) verdict = std::move(why);
     std::ostringstream m;
     m << file_ << ":" << line_of(args) << ": expectation failed at frame " << engine_->time().frame << " (game time "
       << engine_->time().clock << " s, scene \"" << engine_->scene_name() << "\"): " << *verdict;

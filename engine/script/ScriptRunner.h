@@ -68,7 +68,10 @@ class ScriptRunner final : public ScriptContext {
   void run_steps(const YAML::Node& steps);
   void run_step(const YAML::Node& step);
   void run_expect(const YAML::Node& args);
-  std::optional<std::string> check(const YAML::Node& args);
+  // Whether the expectation `args` holds (nullopt) or what does not; with
+  // `explain` false, the verdict of a "not" is left empty (only its being
+  // there counts while a wait goes on).
+  std::optional<std::string> check(const YAML::Node& args, bool explain = true);
   void add_builtin_commands();
   // Makes a new application run on the script's settings and loads `scene`.
   void start_run(const std::string& scene);

@@ -1,7 +1,7 @@
 // Baked navigation meshes: a build is the same on any number of threads, a
 // bake reads back as the mesh it was written from, a stale, missing or
 // damaged bake is refused and rebuilt with a log line, and a current one is
-// read without building.
+// read without building; a scene with nothing walkable is baked as such.
 #include <gtest/gtest.h>
 
 #include <DetourNavMesh.h>
@@ -207,3 +207,34 @@ TEST(NavBake, SceneLoadReadsACurrentBakeAndRebuildsAStaleOne) {
 }
 
 }  // namespace
+
+TEST(NavBake, ASceneWithNothingWalkableIsBakedSoAndNotBuiltAgain) {
+  TempDir dir;
+  const fs::path scene = dir.path / "yard.yaml";
+  const fs::path bake = dir.path / "yard.nav";
+  const std::string warning = "navigation: no mesh for scene \"Yard\": no surface is walkable for an agent of this size";
+  write_scene(scene, 30.0f);  // an agent wider than the yard
+  {
+    SceneRun run(scene);
+    EXPECT_EQ(run.nav().mesh(), nullptr);
+    EXPECT_TRUE(run.nav().nothing_walkable());
+    EXPECT_FALSE(run.nav().nothing_walkable_from_bake());
+    EXPECT_TRUE(run.logged(warning));
+    std::string err;
+    ASSERT_TRUE(NavMesh::save_nothing_walkable(bake, run.nav().geometry_key(), &err)) << err;
+  }
+  {
+    SceneRun run(scene);
+    EXPECT_EQ(run.nav().mesh(), nullptr);
+    EXPECT_TRUE(run.nav().nothing_walkable_from_bake());
+    EXPECT_EQ(run.nav().last_error(), NavMesh::k_nothing_walkable);
+    EXPECT_TRUE(run.logged(warning));  // what the run says is as before
+  }
+  write_scene(scene, 0.5f);  // now walkable: the bake is stale and the mesh is built
+  {
+    SceneRun run(scene);
+    ASSERT_TRUE(run.nav().mesh()) << run.nav().last_error();
+    EXPECT_FALSE(run.nav().nothing_walkable());
+    EXPECT_TRUE(run.logged("baked mesh of scene \"Yard\" (yard.nav) is stale; built"));
+  }
+}
