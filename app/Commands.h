@@ -94,6 +94,24 @@ struct ScreenshotArgs {
 };
 int command_screenshot(Project& project, const ScreenshotArgs& args);
 
+// The window bench: a scene played in a 1280x720 window for `warmup` and
+// then `frames` frames along a fixed camera path, with the frame times'
+// percentiles and each drawing pass's GPU time.
+struct WindowBenchArgs {
+  std::string scene;
+  int frames = 600;
+  int warmup = 60;
+  int quality = 3;          // the graphics quality level
+  bool all_effects = false; // every post-processing pass on, whatever the scene sets
+  // How each pass is timed: "queries" (GPU timer queries), "finish" (wall
+  // time between glFinish calls) or "" (finish on a software renderer,
+  // queries on a graphics card).
+  std::string pass_clock;
+};
+inline constexpr int k_max_bench_frames = 1000000;
+// Exit 0 measured, 2 for a wrong scene, frame count or quality, or no window.
+int command_window_bench(Project& project, const WindowBenchArgs& args);
+
 struct BakeArgs {
   std::string scene;  // only this scene; empty for all
   bool quiet = false;

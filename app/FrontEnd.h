@@ -5,7 +5,7 @@
 // library, so a headless run starts without loading them. The window lives
 // in a second executable, nightshift-window, built beside it from the same
 // command line plus the desktop front end (app/desktop). The commands that
-// open a window (play, screenshot, run --window) in the headless
+// open a window (play, screenshot, run --window, --bench) in the headless
 // executable replace the process with nightshift-window, same arguments.
 #include <filesystem>
 
@@ -19,6 +19,7 @@ struct WindowFrontEnd {
   int (*play)(Project&, const PlayArgs&);
   int (*screenshot)(Project&, const ScreenshotArgs&);
   int (*run_script_in_window)(Project&, const std::filesystem::path&);
+  int (*window_bench)(Project&, const WindowBenchArgs&);
 };
 
 // Set by nightshift-window's main; null in the headless executable.

@@ -1,11 +1,13 @@
 // nightshift: the two games in a window, or headless runs of session scripts.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Commands.h"
@@ -25,6 +27,7 @@ int usage_error(const std::string& message) {
 
 #ifdef NIGHTSHIFT_WINDOW_BINARY
 #include "app/desktop/Desktop.h"
+#include "app/desktop/WindowBench.h"
 #endif
 #ifdef NIGHTSHIFT_TEST_TRIGGERS
 // Test builds only: keys that crash, throw or log an error on purpose.
@@ -36,15 +39,44 @@ int main(int argc, char** argv) {
 #ifdef NIGHTSHIFT_WINDOW_BINARY
   // nightshift-window: the same command line, with the window front end.
   static const app::WindowFrontEnd front_end{app::desktop::play, app::desktop::screenshot,
-                                             app::desktop::run_script_in_window};
+                                             app::desktop::run_script_in_window, app::desktop::window_bench};
   app::set_window_front_end(&front_end);
 #endif
   CLI::App cli{"nightshift: two first-person horror games on one small engine"};
-  cli.require_subcommand(1);
+  // One command, or the window bench, which runs without one.
+  const bool bench_asked = std::any_of(argv + 1, argv + argc, [](const char* a) {
+    const std::string_view s(a);
+    return s == "--bench" || s.rfind("--bench=", 0) == 0;
+  });
+  cli.require_subcommand(bench_asked ? 0 : 1, 1);
   std::string content_dir;
   cli.add_option("--content", content_dir, "content folder (scenes, templates, config)");
   std::vector<std::string> settings;
   cli.add_option("--set", settings, "a setting over content/config/settings.yaml and the environment: key=value (repeatable)");
+
+  app::WindowBenchArgs bench;
+  const char* bench_group = "Window bench";
+  auto* o_bench = cli.add_option("--bench", bench.scene,
+                                 "play SCENE in a 1280x720 window along a fixed camera path and print the frame times' "
+                                 "median, 95th and 99th percentiles and each drawing pass's GPU time")
+                      ->group(bench_group);
+  cli.add_option("--frames", bench.frames, "frames measured (default 600)")->needs(o_bench)->group(bench_group);
+  cli.add_option("--warmup", bench.warmup, "frames played first and not measured (default 60)")
+      ->needs(o_bench)
+      ->group(bench_group);
+  cli.add_option("--quality", bench.quality, "graphics quality level, 0 Very Low to 5 Ultra (default 3)")
+      ->needs(o_bench)
+      ->group(bench_group);
+  cli.add_flag("--all-effects", bench.all_effects,
+               "ambient occlusion, anti-aliasing and motion blur on, whatever the scene sets")
+      ->needs(o_bench)
+      ->group(bench_group);
+  cli.add_option("--pass-clock", bench.pass_clock,
+                 "how each pass is timed: queries (GPU timer queries) or finish (wall time between glFinish calls); "
+                 "default finish on a software renderer, queries on a graphics card")
+      ->check(CLI::IsMember({"queries", "finish"}))
+      ->needs(o_bench)
+      ->group(bench_group);
 
   app::PlayArgs play;
   auto* c_play = cli.add_subcommand("play", "play the games in a window, from the splash");
@@ -118,6 +150,11 @@ int main(int argc, char** argv) {
     // --help and --version answer 0; every wrong command line is a usage error, 2.
     return cli.exit(e) == 0 ? 0 : 2;
   }
+  const bool benching = o_bench->count() > 0;
+  if (benching && cli.get_subcommands().size() > 0)
+    return usage_error("--bench runs on its own, without " + cli.get_subcommands().front()->get_name());
+  if (!benching && cli.get_subcommands().empty())
+    return usage_error("A subcommand is required (nightshift --help lists them)");
   try {
     const std::filesystem::path content =
         content_dir.empty() ? app::default_content_dir() : std::filesystem::path(content_dir);
@@ -146,6 +183,7 @@ int main(int argc, char** argv) {
 #ifdef NIGHTSHIFT_TEST_TRIGGERS
     project.add_run_setup(tests::install_test_triggers);
 #endif
+    if (benching) return app::command_window_bench(project, bench);
     if (*c_play) return app::command_play(project, play);
     if (*c_run) return app::command_run(project, run);
     if (*c_validate) {

@@ -8,11 +8,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "app/desktop/AdAccess.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/GreyboxRenderer.h"
+#include "app/desktop/PassTimer.h"
 #include "app/desktop/PostPasses.h"
 #include "app/desktop/SanitizerSupport.h"
 #include "app/desktop/SdlAudioOutput.h"
@@ -88,6 +91,10 @@ DesktopWindow::DesktopWindow(const WindowOptions& o) {
   renderer_ = std::make_unique<GreyboxRenderer>();
   post_ = std::make_unique<PostPasses>();
   painter_ = std::make_unique<UiPainter>(font_);
+  timer_ = std::make_unique<PassTimer>();
+  post_->set_timer(timer_.get());
+  const char* times = std::getenv("NIGHTSHIFT_GPU_TIMES");
+  if (times && *times && std::string(times) != "0") timer_->start();
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -97,6 +104,7 @@ DesktopWindow::~DesktopWindow() {
   painter_.reset();
   post_.reset();
   renderer_.reset();
+  timer_.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
@@ -314,9 +322,13 @@ void DesktopWindow::show_message(std::string text, double seconds, bool print) {
   message_until_ = double(SDL_GetTicks()) / 1000.0 + seconds;
 }
 
-void DesktopWindow::print_pass_times() const { post_->print_times(); }
+void DesktopWindow::print_pass_times() const { timer_->print_means(); }
 
-void DesktopWindow::glFinishFrame() { glFinish(); }
+void DesktopWindow::draw_offscreen(engine::Engine& engine) {
+  render(engine);
+  timer_->end_frame();
+  glFinish();
+}
 
 void DesktopWindow::ensure_target(int w, int h) {
   if (fbo_ && w == target_w_ && h == target_h_) return;
@@ -352,7 +364,8 @@ void DesktopWindow::render(engine::Engine& engine) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The 3D view at the quality's resolution, through the post-processing
   // passes, into the game's screen; the UI is drawn over it at full resolution.
-  const PostSettings post = post_->read_settings(engine);
+  PostSettings post = post_->read_settings(engine);
+  if (all_effects_) post.ambient_occlusion = post.temporal_aa = post.motion_blur = true;
   const int sw = std::max(1, int(std::lround(float(gw) * post.quality.resolution_scale)));
   const int sh = std::max(1, int(std::lround(float(gh) * post.quality.resolution_scale)));
   auto mark = Clock::now();
@@ -406,12 +419,16 @@ void DesktopWindow::render(engine::Engine& engine) {
   mark = Clock::now();
   ImGui::Render();
   glViewport(0, 0, w, h);
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  {
+    PassTimer::Scope timed(timer_.get(), PassTimer::Ui);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
   times_.submit = seconds_since(mark);
 }
 
 Pixels DesktopWindow::capture(engine::Engine& engine) {
   render(engine);
+  timer_->end_frame();
   Pixels p;
   p.width = target_w_;
   p.height = target_h_;
@@ -449,14 +466,18 @@ void DesktopWindow::present(engine::Engine& engine) {
   SDL_GL_GetDrawableSize(window_, &ww, &wh);
   int x0, y0, x1, y1;
   fit(target_w_, target_h_, ww, wh, x0, y0, x1, y1);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, ww, wh);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
-  glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  {
+    PassTimer::Scope timed(timer_.get(), PassTimer::Present);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, ww, wh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
+    glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  timer_->end_frame();
   const auto swap = Clock::now();
   SDL_GL_SwapWindow(window_);
   times_.present = seconds_since(swap);

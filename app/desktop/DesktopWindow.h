@@ -31,6 +31,7 @@ class Engine;
 namespace app::desktop {
 
 class GreyboxRenderer;
+class PassTimer;
 class PostPasses;
 class UiPainter;
 
@@ -70,7 +71,7 @@ class DesktopWindow {
   // Draws the engine's current frame and shows it.
   void present(engine::Engine& engine);
   // Draws the current frame off-screen only (no swap, no read-back).
-  void draw_offscreen(engine::Engine& engine) { render(engine); glFinishFrame(); }
+  void draw_offscreen(engine::Engine& engine);
   // Draws the current frame off-screen and returns its pixels (no swap).
   Pixels capture(engine::Engine& engine);
 
@@ -92,12 +93,16 @@ class DesktopWindow {
   // What the player did to an ad since the last call, as the session-script
   // step that does it ("ad: close"), or empty: the recorder notes it.
   std::string take_frame_step() { return std::exchange(frame_step_, {}); }
-  // The GPU time of each drawing pass (with NIGHTSHIFT_GPU_TIMES=1).
+  // The GPU time of each drawing pass (with NIGHTSHIFT_GPU_TIMES=1, or
+  // once the timer is started).
   void print_pass_times() const;
+  PassTimer& pass_timer() { return *timer_; }
+  // Every post-processing pass on, whatever the scene's set-up says (the
+  // window bench's heaviest picture).
+  void set_all_effects(bool on) { all_effects_ = on; }
 
  private:
   void ensure_target(int w, int h);
-  static void glFinishFrame();
   void render(engine::Engine& engine);
   void save_screenshot(engine::Engine& engine);
   void choose_capture(engine::Engine& engine);
@@ -126,6 +131,7 @@ class DesktopWindow {
   SDL_GLContext gl_ = nullptr;
   bool owns_sdl_ = false;
   bool owns_pads_ = false;
+  std::unique_ptr<PassTimer> timer_;
   std::unique_ptr<GreyboxRenderer> renderer_;
   std::unique_ptr<PostPasses> post_;
   std::unique_ptr<UiPainter> painter_;
@@ -134,6 +140,7 @@ class DesktopWindow {
   NotificationToast toast_;
   InputMapper mapper_;
   InspectorPanel inspector_;
+  bool all_effects_ = false;
   bool covered_ = false;     // a full-screen ad covered the game at the last pump
   bool take_input_ = false;  // the last pump fed the game (play)
   WindowTimes times_;        // the window's share of the last frame

@@ -190,14 +190,10 @@ PostPasses::PostPasses() {
   taa_prog_ = program(k_taa_fs);
   blur_prog_ = program(k_blur_fs);
   glGenVertexArrays(1, &empty_vao_);
-  const char* env = std::getenv("NIGHTSHIFT_GPU_TIMES");
-  timing_ = env && *env && std::string(env) != "0";
-  if (timing_) glGenQueries(PassCount, queries_);
 }
 
 PostPasses::~PostPasses() {
   free_targets();
-  if (timing_) glDeleteQueries(PassCount, queries_);
   glDeleteVertexArrays(1, &empty_vao_);
   for (unsigned p : {ao_prog_, taa_prog_, blur_prog_}) glDeleteProgram(p);
 }
@@ -277,22 +273,15 @@ PostSettings PostPasses::read_settings(engine::Engine& engine) {
 }
 
 void PostPasses::begin_timing(Pass p) {
-  if (!timing_) return;
-  end_timing();
-  glBeginQuery(GL_TIME_ELAPSED, queries_[p]);
-  open_query_ = p;
-  query_used_[p] = true;
+  if (timer_) timer_->begin(p);
 }
 
 void PostPasses::end_timing() {
-  if (!timing_ || open_query_ < 0) return;
-  glEndQuery(GL_TIME_ELAPSED);
-  open_query_ = -1;
+  if (timer_) timer_->end();
 }
 
 void PostPasses::begin(int width, int height) {
   if (width != w_ || height != h_ || !scene_fbo_) make_targets(width, height);
-  for (bool& u : query_used_) u = false;
   glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
   begin_timing(ScenePass);
 }
@@ -406,27 +395,6 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glViewport(out.x, out.y, out.w, out.h);
-
-  if (timing_)
-    for (int p = 0; p < PassCount; ++p) {
-      if (!query_used_[p]) continue;
-      GLuint64 ns = 0;
-      glGetQueryObjectui64v(queries_[p], GL_QUERY_RESULT, &ns);
-      // The first frame of a pass carries the shader's set-up: left out of the mean.
-      if (seen_[p]++ == 0) continue;
-      total_ms_[p] += double(ns) / 1e6;
-      counted_[p]++;
-    }
-}
-
-void PostPasses::print_times() const {
-  if (!timing_) return;
-  static const char* names[PassCount] = {"scene", "ambient occlusion", "temporal AA", "motion blur", "resolve"};
-  std::printf("GPU time a frame, %dx%d target:", w_, h_);
-  for (int p = 0; p < PassCount; ++p)
-    if (counted_[p]) std::printf(" %s %.3f ms (%llu frames);", names[p], total_ms_[p] / double(counted_[p]),
-                                 static_cast<unsigned long long>(counted_[p]));
-  std::printf("\n");
 }
 
 }  // namespace app::desktop

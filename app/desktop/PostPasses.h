@@ -20,11 +20,11 @@
 // active layer of the scene). The quality level picks the resolution scale,
 // the number of lights and the occlusion samples.
 //
-// With NIGHTSHIFT_GPU_TIMES=1 each pass is timed on the GPU and
-// `print_times` reports the mean of each.
+// Each pass is timed on the GPU by the window's PassTimer, when it is on.
 #include <cstdint>
 
 #include "app/desktop/GlMath.h"
+#include "app/desktop/PassTimer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -86,13 +86,17 @@ class PostPasses {
   // the world but must hide behind it.
   void copy_depth(unsigned out_fbo, PixelRect out) const;
 
-  void print_times() const;
+  // Times the passes from here on (null: untimed); it outlives this.
+  void set_timer(PassTimer* timer) { timer_ = timer; }
 
  private:
   struct Target {
     unsigned fbo = 0, tex = 0;
   };
-  enum Pass { ScenePass, AoPass, TaaPass, BlurPass, ResolvePass, PassCount };
+  using Pass = PassTimer::Pass;
+  static constexpr Pass ScenePass = PassTimer::Scene, AoPass = PassTimer::AmbientOcclusion,
+                        TaaPass = PassTimer::TemporalAA, BlurPass = PassTimer::MotionBlur,
+                        ResolvePass = PassTimer::Resolve;
 
   void make_targets(int w, int h);
   void free_targets();
@@ -120,14 +124,7 @@ class PostPasses {
   engine::Ref<engine::PostProcessVolume> volumes_[k_max_volumes];
   engine::Ref<engine::PostProcessLayer> first_layer_;
 
-  // GPU timing.
-  bool timing_ = false;
-  unsigned queries_[PassCount] = {};
-  bool query_used_[PassCount] = {};
-  double total_ms_[PassCount] = {};
-  std::uint64_t counted_[PassCount] = {};
-  std::uint64_t seen_[PassCount] = {};
-  int open_query_ = -1;
+  PassTimer* timer_ = nullptr;
 };
 
 }  // namespace app::desktop
