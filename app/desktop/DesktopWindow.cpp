@@ -471,8 +471,11 @@ void DesktopWindow::present(engine::Engine& engine) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, ww, wh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Black bars where the picture does not fill the window.
+    if (x0 > 0 || y0 > 0 || x1 < ww || y1 < wh) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
     glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
