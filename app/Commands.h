@@ -95,8 +95,8 @@ struct ScreenshotArgs {
 int command_screenshot(Project& project, const ScreenshotArgs& args);
 
 // The window bench: a scene played in a 1280x720 window for `warmup` and
-// then `frames` frames along a fixed camera path, with the frame times'
-// percentiles and each drawing pass's GPU time.
+// then `frames` frames along a fixed camera path, with the percentiles of
+// the frame time and of each drawing pass's time.
 struct WindowBenchArgs {
   std::string scene;
   int frames = 600;

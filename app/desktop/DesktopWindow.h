@@ -93,8 +93,8 @@ class DesktopWindow {
   // What the player did to an ad since the last call, as the session-script
   // step that does it ("ad: close"), or empty: the recorder notes it.
   std::string take_frame_step() { return std::exchange(frame_step_, {}); }
-  // The GPU time of each drawing pass (with NIGHTSHIFT_GPU_TIMES=1, or
-  // once the timer is started).
+  // The mean time of each drawing pass (with NIGHTSHIFT_GPU_TIMES=1, or
+  // once the pass timer is started).
   void print_pass_times() const;
   PassTimer& pass_timer() { return *timer_; }
   // Every post-processing pass on, whatever the scene's set-up says (the

@@ -21,7 +21,7 @@
 // active layer of the scene). The quality level picks the resolution scale,
 // the number of lights and the occlusion samples.
 //
-// Each pass is timed on the GPU by the window's PassTimer, when it is on.
+// Each pass is timed by the window's PassTimer, when it is on.
 #include <cstdint>
 
 #include "app/desktop/GlMath.h"
