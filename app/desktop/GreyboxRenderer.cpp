@@ -82,7 +82,8 @@ void main() {
     light += c.rgb * diff * att;
   }
   vec3 col = u_color.rgb * light;
-  float f = exp(-pow(u_fog_density * eye_dist, 2.0));
+  float fog = u_fog_density * eye_dist;
+  float f = exp(-fog * fog);
   col = mix(u_fog_color, col, clamp(f, 0.0, 1.0));
   o_color = vec4(col, u_color.a);
 }

@@ -246,6 +246,13 @@ PostPasses::PostPasses() {
   apply_texel_ = glGetUniformLocation(ao_apply_prog_, "u_texel");
   taa_prog_ = program(k_taa_fs);
   blur_prog_ = program(k_blur_fs);
+  taa_reproject_ = glGetUniformLocation(taa_prog_, "u_reproject");
+  taa_blend_ = glGetUniformLocation(taa_prog_, "u_blend");
+  taa_valid_ = glGetUniformLocation(taa_prog_, "u_valid");
+  blur_reproject_ = glGetUniformLocation(blur_prog_, "u_reproject");
+  blur_strength_ = glGetUniformLocation(blur_prog_, "u_strength");
+  blur_max_uv_ = glGetUniformLocation(blur_prog_, "u_max_uv");
+  blur_samples_ = glGetUniformLocation(blur_prog_, "u_samples");
   glGenVertexArrays(1, &empty_vao_);
 }
 
@@ -429,9 +436,9 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
   if (s.temporal_aa && cam.valid) {
     begin_timing(TaaPass);
     glUseProgram(taa_prog_);
-    glUniformMatrix4fv(glGetUniformLocation(taa_prog_, "u_reproject"), 1, GL_FALSE, history_reproject.m);
-    glUniform1f(glGetUniformLocation(taa_prog_, "u_blend"), 0.9f);
-    glUniform1i(glGetUniformLocation(taa_prog_, "u_valid"), history_valid_ && prev_valid_ ? 1 : 0);
+    glUniformMatrix4fv(taa_reproject_, 1, GL_FALSE, history_reproject.m);
+    glUniform1f(taa_blend_, 0.9f);
+    glUniform1i(taa_valid_, history_valid_ && prev_valid_ ? 1 : 0);
     bind_texture(2, history_[history_read_].tex);
     const int write = history_read_ ^ 1;
     run(taa_prog_, history_[write].fbo);
@@ -448,10 +455,10 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
   if (s.motion_blur && cam.valid && prev_valid_ && moved) {
     begin_timing(BlurPass);
     glUseProgram(blur_prog_);
-    glUniformMatrix4fv(glGetUniformLocation(blur_prog_, "u_reproject"), 1, GL_FALSE, reproject.m);
-    glUniform1f(glGetUniformLocation(blur_prog_, "u_strength"), prev_valid_ ? 1.0f : 0.0f);
-    glUniform1f(glGetUniformLocation(blur_prog_, "u_max_uv"), 0.06f);
-    glUniform1i(glGetUniformLocation(blur_prog_, "u_samples"), 12);
+    glUniformMatrix4fv(blur_reproject_, 1, GL_FALSE, reproject.m);
+    glUniform1f(blur_strength_, prev_valid_ ? 1.0f : 0.0f);
+    glUniform1f(blur_max_uv_, 0.06f);
+    glUniform1i(blur_samples_, 12);
     run(blur_prog_, ping_[ping].fbo);
     current = ping_[ping].tex;
     ping ^= 1;

@@ -118,6 +118,8 @@ class PostPasses {
   unsigned ao_prog_ = 0, ao_apply_prog_ = 0, taa_prog_ = 0, blur_prog_ = 0;
   int ao_inv_proj_ = -1, ao_texel_ = -1, ao_size_ = -1, ao_pixels_per_metre_ = -1, ao_radius_ = -1, ao_samples_ = -1;
   int apply_inv_proj_ = -1, apply_texel_ = -1;
+  int taa_reproject_ = -1, taa_blend_ = -1, taa_valid_ = -1;
+  int blur_reproject_ = -1, blur_strength_ = -1, blur_max_uv_ = -1, blur_samples_ = -1;
   std::uint32_t frame_ = 0;
   Mat4 prev_view_proj_, last_view_proj_;
   bool prev_valid_ = false, last_valid_ = false;
