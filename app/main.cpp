@@ -58,13 +58,19 @@ int main(int argc, char** argv) {
   const char* bench_group = "Window bench";
   auto* o_bench = cli.add_option("--bench", bench.scene,
                                  "play SCENE in a 1280x720 window along a fixed camera path and print the frame times' "
-                                 "median, 95th and 99th percentiles and each drawing pass's GPU time")
+                                 "median, 95th and 99th percentiles and each drawing pass's time")
+                      ->type_name("SCENE")
                       ->group(bench_group);
-  cli.add_option("--frames", bench.frames, "frames measured (default 600)")->needs(o_bench)->group(bench_group);
+  cli.add_option("--frames", bench.frames, "frames measured (default 600)")
+      ->type_name("N")
+      ->needs(o_bench)
+      ->group(bench_group);
   cli.add_option("--warmup", bench.warmup, "frames played first and not measured (default 60)")
+      ->type_name("N")
       ->needs(o_bench)
       ->group(bench_group);
   cli.add_option("--quality", bench.quality, "graphics quality level, 0 Very Low to 5 Ultra (default 3)")
+      ->type_name("Q")
       ->needs(o_bench)
       ->group(bench_group);
   cli.add_flag("--all-effects", bench.all_effects,
