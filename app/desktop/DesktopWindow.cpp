@@ -383,7 +383,9 @@ bool DesktopWindow::render(engine::Engine& engine, bool to_window) {
   post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, into,
                 game);
   // The world's depth under the UI, so that 3D texts hide behind walls.
-  if (to_window) while (glGetError() != GL_NO_ERROR) {}
+  if (to_window)  // errors left from before, so that the copy's own shows alone
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
   post_->copy_depth(into, game);
   if (to_window && glGetError() != GL_NO_ERROR) {
     // The window's depth buffer is of another format than the world's: from
