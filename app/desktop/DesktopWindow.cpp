@@ -350,15 +350,21 @@ void DesktopWindow::ensure_target(int w, int h) {
   target_h_ = h;
 }
 
-void DesktopWindow::render(engine::Engine& engine) {
+bool DesktopWindow::render(engine::Engine& engine, bool to_window) {
   if (screen_ == GameScreen::ScriptOwned) update_layout(engine);  // a script may have resized its screen
   const int w = layout_.width, h = layout_.height;
   ensure_target(w, h);
+  if (to_window) {
+    int ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &ww, &wh);
+    to_window = window_depth_ok_ && ww == w && wh == h;
+  }
+  const unsigned into = to_window ? 0 : fbo_;
   // The game's screen in the picture: below the top strip, above the bottom one.
   const int gw = std::clamp(engine.device().screen_width, 1, w);
   const int gh = std::clamp(engine.device().screen_height, 1, h);
   const float oy = float(layout_.top);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
   glViewport(0, 0, w, h);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -374,11 +380,20 @@ void DesktopWindow::render(engine::Engine& engine) {
   times_.scene = seconds_since(mark);
   mark = Clock::now();
   const PixelRect game{0, layout_.bottom, gw, gh};
-  post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, fbo_,
+  post_->finish(post, {renderer_->projection(), renderer_->view(), renderer_->has_view(), engine.time().frame}, into,
                 game);
   // The world's depth under the UI, so that 3D texts hide behind walls.
-  post_->copy_depth(fbo_, game);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  if (to_window)  // errors left from before, so that the copy's own shows alone
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+  post_->copy_depth(into, game);
+  if (to_window && glGetError() != GL_NO_ERROR) {
+    // The window's depth buffer is of another format than the world's: from
+    // now on the frame is drawn off-screen and copied into the window.
+    window_depth_ok_ = false;
+    return render(engine, false);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
   times_.post = seconds_since(mark);
   mark = Clock::now();
 
@@ -424,6 +439,7 @@ void DesktopWindow::render(engine::Engine& engine) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   }
   times_.submit = seconds_since(mark);
+  return to_window;
 }
 
 Pixels DesktopWindow::capture(engine::Engine& engine) {
@@ -461,26 +477,34 @@ void DesktopWindow::present(engine::Engine& engine) {
     shot_requested_ = false;
     save_screenshot(engine);
   }
-  render(engine);
+  const bool in_window = render(engine, true);
   int ww = 0, wh = 0;
   SDL_GL_GetDrawableSize(window_, &ww, &wh);
   int x0, y0, x1, y1;
   fit(target_w_, target_h_, ww, wh, x0, y0, x1, y1);
   {
+    // Into the window: a copy of the off-screen frame, unless it was drawn
+    // there, then the swap (which, on a software renderer, is where the
+    // picture is handed to the window system).
     PassTimer::Scope timed(timer_.get(), PassTimer::Present);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, ww, wh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
-    glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!in_window) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glViewport(0, 0, ww, wh);
+      // Black bars where the picture does not fill the window.
+      if (x0 > 0 || y0 > 0 || x1 < ww || y1 < wh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      bool same = x1 - x0 == target_w_ && y1 - y0 == target_h_;
+      glBlitFramebuffer(0, 0, target_w_, target_h_, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const auto swap = Clock::now();
+    SDL_GL_SwapWindow(window_);
+    times_.present = seconds_since(swap);
   }
   timer_->end_frame();
-  const auto swap = Clock::now();
-  SDL_GL_SwapWindow(window_);
-  times_.present = seconds_since(swap);
   times_.frame = seconds_since(frame_mark_);
   frame_mark_ = Clock::now();
 }

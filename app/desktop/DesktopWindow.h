@@ -103,7 +103,10 @@ class DesktopWindow {
 
  private:
   void ensure_target(int w, int h);
-  void render(engine::Engine& engine);
+  // Draws the frame into the off-screen target, or (`to_window`, when the
+  // window's drawable is the frame's size) straight into the window's back
+  // buffer, which saves copying it there. Returns whether it went to the window.
+  bool render(engine::Engine& engine, bool to_window = false);
   void save_screenshot(engine::Engine& engine);
   void choose_capture(engine::Engine& engine);
   // True while a menu control (a button, slider, toggle or dropdown other
@@ -147,6 +150,7 @@ class DesktopWindow {
   std::chrono::steady_clock::time_point frame_mark_{};
   unsigned fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
   int target_w_ = 0, target_h_ = 0;
+  bool window_depth_ok_ = true;  // the world's depth can be copied into the window's depth buffer
   GameScreen screen_ = GameScreen::FollowsWindow;
   int fixed_w_ = 1920, fixed_h_ = 1080;  // the picture of a FixedPicture screen
   ScreenLayout layout_;

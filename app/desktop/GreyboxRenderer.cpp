@@ -1,5 +1,6 @@
 #include "app/desktop/GreyboxRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -25,13 +26,14 @@ const char* k_vertex_shader = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
 uniform mat4 u_view_proj;
 out vec3 v_world;
 out vec3 v_normal;
 void main() {
   vec4 w = u_model * vec4(a_pos, 1.0);
   v_world = w.xyz;
-  v_normal = mat3(transpose(inverse(u_model))) * a_normal;
+  v_normal = u_normal_matrix * a_normal;
   gl_Position = u_view_proj * w;
 }
 )";
@@ -80,7 +82,8 @@ void main() {
     light += c.rgb * diff * att;
   }
   vec3 col = u_color.rgb * light;
-  float f = exp(-pow(u_fog_density * eye_dist, 2.0));
+  float fog = u_fog_density * eye_dist;
+  float f = exp(-fog * fog);
   col = mix(u_fog_color, col, clamp(f, 0.0, 1.0));
   o_color = vec4(col, u_color.a);
 }
@@ -110,6 +113,7 @@ float hash01(std::uint32_t x) {
 GreyboxRenderer::GreyboxRenderer() {
   program_ = build_program(k_vertex_shader, k_fragment_shader, "greybox");
   u_model_ = glGetUniformLocation(program_, "u_model");
+  u_normal_matrix_ = glGetUniformLocation(program_, "u_normal_matrix");
   u_view_proj_ = glGetUniformLocation(program_, "u_view_proj");
   u_color_ = glGetUniformLocation(program_, "u_color");
   u_eye_ = glGetUniformLocation(program_, "u_eye");
@@ -131,8 +135,10 @@ GreyboxRenderer::~GreyboxRenderer() {
   glDeleteProgram(program_);
 }
 
-GreyboxRenderer::Mesh GreyboxRenderer::upload(const std::vector<float>& v, const std::vector<std::uint32_t>& idx) {
+GreyboxRenderer::Mesh GreyboxRenderer::upload(const std::vector<float>& v, const std::vector<std::uint32_t>& idx,
+                                              float radius) {
   Mesh m;
+  m.radius = radius;
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vbo);
   glGenBuffers(1, &m.ebo);
@@ -170,7 +176,7 @@ void GreyboxRenderer::build_meshes() {
       }
       idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    cube_ = upload(v, idx);
+    cube_ = upload(v, idx, std::sqrt(0.75f));
   }
   {  // unit sphere, radius 1
     std::vector<float> v;
@@ -189,7 +195,7 @@ void GreyboxRenderer::build_meshes() {
         std::uint32_t a = std::uint32_t(r * (segs + 1) + s), b = a + segs + 1;
         idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
       }
-    sphere_ = upload(v, idx);
+    sphere_ = upload(v, idx, 1);
   }
   {  // unit cylinder, radius 1, y -0.5..0.5, open ends (capsule caps close it)
     std::vector<float> v;
@@ -205,7 +211,7 @@ void GreyboxRenderer::build_meshes() {
       auto a = std::uint32_t(s * 2);
       idx.insert(idx.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
     }
-    cylinder_ = upload(v, idx);
+    cylinder_ = upload(v, idx, std::sqrt(1.25f));
   }
   {  // unit plane in x-z, facing up
     std::vector<float> v;
@@ -213,42 +219,114 @@ void GreyboxRenderer::build_meshes() {
     push(v, {0.5f, 0, -0.5f}, {0, 1, 0});
     push(v, {0.5f, 0, 0.5f}, {0, 1, 0});
     push(v, {-0.5f, 0, 0.5f}, {0, 1, 0});
-    plane_ = upload(v, {0, 1, 2, 0, 2, 3});
+    plane_ = upload(v, {0, 1, 2, 0, 2, 3}, std::sqrt(0.5f));
   }
 }
 
-void GreyboxRenderer::draw_mesh(const Mesh& mesh, const Mat4& model, engine::Color color) {
+void GreyboxRenderer::set_view_planes(const Mat4& vp) {
+  // Each side of the clip volume from the rows of the matrix: w + x, w - x, and so on.
+  for (int i = 0; i < 6; ++i) {
+    const int axis = i / 2;
+    const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+    float* p = planes_[i];
+    for (int c = 0; c < 4; ++c) p[c] = vp.at(3, c) + sign * vp.at(axis, c);
+    const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    if (len > 0)
+      for (int c = 0; c < 4; ++c) p[c] /= len;
+  }
+}
+
+std::uint32_t GreyboxRenderer::lights_reaching(engine::Vec3 centre, float radius) const {
+  std::uint32_t mask = 0;
+  for (int i = 0; i < light_count_; ++i) {
+    const LightData& l = lights_[i];
+    if (l.pos[3] > 1.5f) {  // directional: everywhere
+      mask |= 1u << i;
+      continue;
+    }
+    // A point or spot light adds nothing beyond its range.
+    const float dx = l.pos[0] - centre.x, dy = l.pos[1] - centre.y, dz = l.pos[2] - centre.z;
+    const float reach = l.color[3] + radius;
+    if (dx * dx + dy * dy + dz * dz < reach * reach) mask |= 1u << i;
+  }
+  return mask;
+}
+
+void GreyboxRenderer::set_unlit(bool unlit) {
+  unlit_ = unlit;
+  glUniform1i(u_unlit_, unlit ? 1 : 0);
+}
+
+void GreyboxRenderer::submit(const Mesh& mesh, const Mat4& model, engine::Color color, bool queue) {
+  const engine::Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+  float scale = 0;
+  for (int c = 0; c < 3; ++c) {
+    const float x = model.at(0, c), y = model.at(1, c), z = model.at(2, c);
+    scale = std::max(scale, x * x + y * y + z * z);
+  }
+  const float radius = mesh.radius * std::sqrt(scale);
+  for (const float* p : planes_)
+    if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius) return;
+  const std::uint32_t lights = unlit_ ? 0 : lights_reaching(centre, radius);
+  if (!queue) {
+    draw_now(mesh, model, color, lights);
+    return;
+  }
+  const engine::Vec3 d = centre - eye_;
+  draws_.push_back({&mesh, model, color, engine::dot(d, d), lights});
+}
+
+void GreyboxRenderer::draw_now(const Mesh& mesh, const Mat4& model, engine::Color color, std::uint32_t lights) {
+  // Normals go through the inverse transpose of the model's 3x3; its
+  // cofactors (here row by row) are that up to a factor, which the
+  // shader's normalize removes.
+  const auto a = [&](int r, int c) { return model.at(r, c); };
+  const float normal_matrix[9] = {
+      a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2), a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0),
+      a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2), a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0), a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1),
+      a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1), a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2), a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0),
+  };
   glUniformMatrix4fv(u_model_, 1, GL_FALSE, model.m);
+  glUniformMatrix3fv(u_normal_matrix_, 1, GL_TRUE, normal_matrix);
   glUniform4f(u_color_, color.r, color.g, color.b, color.a);
+  if (!unlit_ && lights != uploaded_lights_) {
+    int n = 0;
+    for (int i = 0; i < light_count_; ++i)
+      if (lights & (1u << i)) drawn_lights_[n++] = lights_[i];
+    glUniform1i(u_light_count_, n);
+    if (n > 0) glUniform4fv(u_lights_, n * 3, &drawn_lights_[0].pos[0]);
+    uploaded_lights_ = lights;
+  }
   glBindVertexArray(mesh.vao);
   glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
   ++drawn_;
 }
 
-void GreyboxRenderer::draw_shape(int kind, engine::Vec3 size, const Mat4& base, engine::Color color, float grow) {
+void GreyboxRenderer::draw_shape(int kind, engine::Vec3 size, const Mat4& base, engine::Color color, float grow,
+                                 bool queue) {
   using engine::ShapeKind;
   using engine::Vec3;
   auto scaled = [&](Vec3 t, Vec3 s) { return base * Mat4::trs(t, engine::Quat::identity(), s); };
   switch (ShapeKind(kind)) {
     case ShapeKind::Box:
-      draw_mesh(cube_, scaled({}, size + Vec3{grow, grow, grow} * 2), color);
+      submit(cube_, scaled({}, size + Vec3{grow, grow, grow} * 2), color, queue);
       break;
     case ShapeKind::Sphere: {
       float r = size.x + grow;
-      draw_mesh(sphere_, scaled({}, {r, r, r}), color);
+      submit(sphere_, scaled({}, {r, r, r}), color, queue);
       break;
     }
     case ShapeKind::Capsule: {
       float r = size.x + grow;
       float h = size.y + 2 * grow;
       float body = h - 2 * r > 0 ? h - 2 * r : 0;
-      draw_mesh(cylinder_, scaled({}, {r, body, r}), color);
-      draw_mesh(sphere_, scaled({0, body * 0.5f, 0}, {r, r, r}), color);
-      draw_mesh(sphere_, scaled({0, -body * 0.5f, 0}, {r, r, r}), color);
+      submit(cylinder_, scaled({}, {r, body, r}), color, queue);
+      submit(sphere_, scaled({0, body * 0.5f, 0}, {r, r, r}), color, queue);
+      submit(sphere_, scaled({0, -body * 0.5f, 0}, {r, r, r}), color, queue);
       break;
     }
     case ShapeKind::Plane:
-      draw_mesh(plane_, scaled({}, {size.x + 2 * grow, 1, size.z + 2 * grow}), color);
+      submit(plane_, scaled({}, {size.x + 2 * grow, 1, size.z + 2 * grow}), color, queue);
       break;
     case ShapeKind::None: break;
   }
@@ -316,15 +394,16 @@ void GreyboxRenderer::draw(engine::Engine& e, int width, int height, int max_lig
   jittered.at(1, 2) += jitter.y;
   const Mat4 drawn_view_proj = jittered * view_;
 
+  set_view_planes(drawn_view_proj);
+
   glUseProgram(program_);
   glUniformMatrix4fv(u_view_proj_, 1, GL_FALSE, drawn_view_proj.m);
   glUniform3f(u_eye_, eye.x, eye.y, eye.z);
   glUniform3f(u_fog_color_, fog_color_.r, fog_color_.g, fog_color_.b);
   glUniform1f(u_fog_density_, fog_density_);
   glUniform1f(u_ambient_, ambient_);
-  glUniform1i(u_light_count_, light_count_);
-  glUniform4fv(u_lights_, light_count_ * 3, &lights_[0].pos[0]);
-  glUniform1i(u_unlit_, 0);
+  uploaded_lights_ = ~0u;
+  set_unlit(false);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -333,24 +412,27 @@ void GreyboxRenderer::draw(engine::Engine& e, int width, int height, int max_lig
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  // Opaque shapes first, then the see-through ones blended over them.
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) {
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-    }
-    for (engine::Renderer* r : rs->renderers.items()) {
-      if (!r || !r->active_and_enabled()) continue;
-      bool see_through = r->color.a < 0.999f;
-      if (see_through != (pass == 1)) continue;
-      const engine::SceneObject& o = r->object();
-      draw_shape(int(r->kind), r->size, Mat4::trs(o.position(), o.rotation(), o.lossy_scale()), r->color, 0);
-    }
+  // Opaque shapes first, nearest first; then the see-through ones, in the
+  // scene's order, blended over them.
+  draws_.clear();
+  for (engine::Renderer* r : rs->renderers.items()) {
+    if (!r || !r->active_and_enabled() || r->color.a < 0.999f) continue;
+    const engine::SceneObject& o = r->object();
+    draw_shape(int(r->kind), r->size, Mat4::trs(o.position(), o.rotation(), o.lossy_scale()), r->color, 0, true);
+  }
+  std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+  for (const Draw& d : draws_) draw_now(*d.mesh, d.model, d.color, d.lights);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (engine::Renderer* r : rs->renderers.items()) {
+    if (!r || !r->active_and_enabled() || r->color.a >= 0.999f) continue;
+    const engine::SceneObject& o = r->object();
+    draw_shape(int(r->kind), r->size, Mat4::trs(o.position(), o.rotation(), o.lossy_scale()), r->color, 0);
   }
 
   // Particle motes: pale specks thrown out from the effect while it plays.
-  glUniform1i(u_unlit_, 1);
+  set_unlit(true);
   for (engine::ParticleEffect* p : rs->particles.items()) {
     if (!p || !p->active_and_enabled() || !p->playing()) continue;
     const engine::SceneObject& o = p->object();
@@ -365,12 +447,13 @@ void GreyboxRenderer::draw(engine::Engine& e, int width, int height, int max_lig
       engine::Vec3 at = o.position() + o.rotation() * dir * (phase * (0.3f + p->start_speed * 0.06f));
       float size = (p->start_size_min + (p->start_size_max - p->start_size_min) * hash01(std::uint32_t(k) + 77u)) * 0.04f;
       engine::Color c{0.8f, 0.85f, 0.9f, (1 - phase) * 0.8f};
-      draw_mesh(sphere_, Mat4::trs(at, engine::Quat::identity(), {size, size, size}), c);
+      submit(sphere_, Mat4::trs(at, engine::Quat::identity(), {size, size, size}), c);
     }
   }
 
   // Outlines: each outlined object marks its silhouette in the stencil, then
-  // a slightly larger copy in the outline colour is drawn around it.
+  // a slightly larger copy in the outline colour is drawn around it, unlit.
+  set_unlit(true);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glEnable(GL_STENCIL_TEST);
@@ -395,7 +478,7 @@ void GreyboxRenderer::draw(engine::Engine& e, int width, int height, int max_lig
   }
   glDisable(GL_STENCIL_TEST);
   glDepthMask(GL_TRUE);
-  glUniform1i(u_unlit_, 0);
+  set_unlit(false);
   glBindVertexArray(0);
   glUseProgram(0);
 }

@@ -30,32 +30,34 @@ void main() {
 }
 )";
 
-// Ambient occlusion from the depth buffer: view-space positions are rebuilt
-// from the depth, the normal from their slopes, and a spiral of samples in a
-// disc of `u_radius` metres around the pixel counts the surfaces that rise
-// above its tangent plane.
+// Ambient occlusion from the depth buffer, at half the resolution: each
+// pixel of the half-size target stands for the 2x2 pixels of the frame
+// whose bottom-left one it reads. View-space positions are rebuilt from the
+// depth, the normal from their slopes, and a spiral of samples in a disc of
+// `u_radius` metres around the pixel counts the surfaces that rise above its
+// tangent plane. It writes the occlusion and the view depth it belongs to,
+// for the upsample.
 const char* k_ao_fs = R"(#version 330 core
-in vec2 v_uv;
-uniform sampler2D u_color;
 uniform sampler2D u_depth;
 uniform mat4 u_inv_proj;
 uniform vec2 u_texel;
+uniform ivec2 u_size;
 uniform float u_pixels_per_metre;
 uniform float u_radius;
 uniform int u_samples;
-out vec4 o_color;
-vec3 view_pos(vec2 uv) {
-  float d = texture(u_depth, uv).r;
+out vec4 o_ao;
+vec3 view_pos(vec2 uv, float d) {
   vec4 v = u_inv_proj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   return v.xyz / v.w;
 }
 void main() {
-  vec4 col = texture(u_color, v_uv);
-  float d = texture(u_depth, v_uv).r;
-  vec3 p = view_pos(v_uv);
+  ivec2 at = min(ivec2(gl_FragCoord.xy) * 2, u_size - 1);
+  vec2 uv = (vec2(at) + 0.5) * u_texel;
+  float d = texelFetch(u_depth, at, 0).r;
+  vec3 p = view_pos(uv, d);
   vec3 n = normalize(cross(dFdx(p), dFdy(p)));
   if (dot(n, p) > 0.0) n = -n;  // towards the eye
-  if (d >= 1.0) { o_color = col; return; }
+  if (d >= 1.0) { o_ao = vec4(1.0, 1e6, 0.0, 0.0); return; }
   float disc = min(u_radius * u_pixels_per_metre / max(p.z, 0.05), 160.0);
   // Interleaved gradient noise turns the spiral from pixel to pixel.
   float spin = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) * 6.2831853;
@@ -64,9 +66,9 @@ void main() {
   for (int i = 0; i < u_samples; ++i) {
     float t = (float(i) + 0.5) / float(u_samples);
     float a = spin + float(i) * 2.3999632;
-    vec2 uv = v_uv + vec2(cos(a), sin(a)) * t * disc * u_texel;
-    if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) continue;
-    vec3 v = view_pos(uv) - p;
+    vec2 suv = uv + vec2(cos(a), sin(a)) * t * disc * u_texel;
+    if (suv.x < 0.0 || suv.y < 0.0 || suv.x > 1.0 || suv.y > 1.0) continue;
+    vec3 v = view_pos(suv, texture(u_depth, suv).r) - p;
     float vv = dot(v, v);
     float falloff = max(0.0, 1.0 - vv / r2);
     // Only what rises clearly above the tangent plane occludes: a flat
@@ -74,6 +76,45 @@ void main() {
     occluded += falloff * max(0.0, dot(v, n) * inversesqrt(vv + 1e-6) - 0.1);
   }
   float ao = clamp(1.0 - 3.0 * occluded / float(u_samples), 0.0, 1.0);
+  o_ao = vec4(ao, p.z, 0.0, 0.0);
+}
+)";
+
+// The occlusion brought back to the frame's resolution and applied: each
+// pixel blends the four half-size pixels around it, each weighed by how
+// close its depth is to the pixel's own, so that the occlusion of a surface
+// does not bleed across an edge onto what stands in front of or behind it.
+const char* k_ao_apply_fs = R"(#version 330 core
+uniform sampler2D u_color;
+uniform sampler2D u_depth;
+uniform sampler2D u_ao;
+uniform mat4 u_inv_proj;
+uniform vec2 u_texel;
+out vec4 o_color;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec4 col = texelFetch(u_color, at, 0);
+  float d = texelFetch(u_depth, at, 0).r;
+  if (d >= 1.0) { o_color = col; return; }
+  vec2 uv = (vec2(at) + 0.5) * u_texel;
+  vec4 v = u_inv_proj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+  float z = v.z / v.w;
+  // Half-size pixel h holds the occlusion of frame pixel 2h.
+  vec2 q = vec2(at) * 0.5;
+  ivec2 h0 = ivec2(floor(q));
+  vec2 f = q - vec2(h0);
+  ivec2 last = textureSize(u_ao, 0) - 1;
+  float sum = 0.0, weight = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    ivec2 o = ivec2(k & 1, k >> 1);
+    vec2 s = texelFetch(u_ao, min(h0 + o, last), 0).rg;
+    float bilinear = (o.x == 1 ? f.x : 1.0 - f.x) * (o.y == 1 ? f.y : 1.0 - f.y);
+    float dz = (s.g - z) / max(z, 0.05);
+    float w = (bilinear + 1e-3) / (1.0 + 400.0 * dz * dz);
+    sum += s.r * w;
+    weight += w;
+  }
+  float ao = sum / weight;
   o_color = vec4(col.rgb * mix(1.0, ao * ao, 0.9), col.a);
 }
 )";
@@ -88,21 +129,23 @@ uniform sampler2D u_color;
 uniform sampler2D u_depth;
 uniform sampler2D u_history;
 uniform mat4 u_reproject;
-uniform vec2 u_texel;
 uniform float u_blend;
 uniform int u_valid;
 out vec4 o_color;
 void main() {
-  vec3 cur = texture(u_color, v_uv).rgb;
+  // The neighbourhood is read texel by texel: no filtering to pay for.
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(u_color, 0) - 1;
+  vec3 cur = texelFetch(u_color, at, 0).rgb;
   if (u_valid == 0) { o_color = vec4(cur, 1.0); return; }
   vec3 lo = cur, hi = cur;
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x) {
-      vec3 c = texture(u_color, v_uv + vec2(x, y) * u_texel).rgb;
+      vec3 c = texelFetch(u_color, clamp(at + ivec2(x, y), ivec2(0), last), 0).rgb;
       lo = min(lo, c);
       hi = max(hi, c);
     }
-  float d = texture(u_depth, v_uv).r;
+  float d = texelFetch(u_depth, at, 0).r;
   vec4 prev = u_reproject * vec4(v_uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
   vec2 puv = prev.xy / prev.w * 0.5 + 0.5;
   if (prev.w <= 0.0 || puv.x < 0.0 || puv.y < 0.0 || puv.x > 1.0 || puv.y > 1.0) { o_color = vec4(cur, 1.0); return; }
@@ -112,7 +155,9 @@ void main() {
 )";
 
 // Camera motion blur: each pixel's screen motion since the last frame, from
-// its depth and the two frames' cameras, sampled along that motion.
+// its depth and the two frames' cameras, sampled along that motion, with a
+// sample for each pixel of the smear up to `u_samples` (a pixel that moved
+// less than half a pixel stays as it is).
 const char* k_blur_fs = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_color;
@@ -129,12 +174,15 @@ void main() {
   vec2 motion = (v_uv - puv) * u_strength;
   float len = length(motion);
   if (len > u_max_uv) motion *= u_max_uv / len;
+  float pixels = length(motion * vec2(textureSize(u_color, 0)));
+  if (pixels < 0.5) { o_color = vec4(texelFetch(u_color, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); return; }
+  int n = min(u_samples, int(ceil(pixels)) + 1);
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < u_samples; ++i) {
-    float t = float(i) / float(u_samples - 1) - 0.5;
+  for (int i = 0; i < n; ++i) {
+    float t = float(i) / float(n - 1) - 0.5;
     sum += texture(u_color, clamp(v_uv + motion * t, vec2(0.0), vec2(1.0))).rgb;
   }
-  o_color = vec4(sum / float(u_samples), 1.0);
+  o_color = vec4(sum / float(n), 1.0);
 }
 )";
 
@@ -187,24 +235,41 @@ QualityProfile quality_profile(int level) {
 
 PostPasses::PostPasses() {
   ao_prog_ = program(k_ao_fs);
+  ao_apply_prog_ = program(k_ao_apply_fs);
+  ao_inv_proj_ = glGetUniformLocation(ao_prog_, "u_inv_proj");
+  ao_texel_ = glGetUniformLocation(ao_prog_, "u_texel");
+  ao_size_ = glGetUniformLocation(ao_prog_, "u_size");
+  ao_pixels_per_metre_ = glGetUniformLocation(ao_prog_, "u_pixels_per_metre");
+  ao_radius_ = glGetUniformLocation(ao_prog_, "u_radius");
+  ao_samples_ = glGetUniformLocation(ao_prog_, "u_samples");
+  apply_inv_proj_ = glGetUniformLocation(ao_apply_prog_, "u_inv_proj");
+  apply_texel_ = glGetUniformLocation(ao_apply_prog_, "u_texel");
   taa_prog_ = program(k_taa_fs);
   blur_prog_ = program(k_blur_fs);
+  taa_reproject_ = glGetUniformLocation(taa_prog_, "u_reproject");
+  taa_blend_ = glGetUniformLocation(taa_prog_, "u_blend");
+  taa_valid_ = glGetUniformLocation(taa_prog_, "u_valid");
+  blur_reproject_ = glGetUniformLocation(blur_prog_, "u_reproject");
+  blur_strength_ = glGetUniformLocation(blur_prog_, "u_strength");
+  blur_max_uv_ = glGetUniformLocation(blur_prog_, "u_max_uv");
+  blur_samples_ = glGetUniformLocation(blur_prog_, "u_samples");
   glGenVertexArrays(1, &empty_vao_);
 }
 
 PostPasses::~PostPasses() {
   free_targets();
   glDeleteVertexArrays(1, &empty_vao_);
-  for (unsigned p : {ao_prog_, taa_prog_, blur_prog_}) glDeleteProgram(p);
+  for (unsigned p : {ao_prog_, ao_apply_prog_, taa_prog_, blur_prog_}) glDeleteProgram(p);
 }
 
 unsigned PostPasses::program(const char* fragment) {
   unsigned p = build_program(k_fullscreen_vs, fragment, "post-processing");
   glUseProgram(p);
-  // Samplers in a fixed order: colour, depth, history.
+  // Samplers in a fixed order: colour, depth, history, occlusion.
   glUniform1i(glGetUniformLocation(p, "u_color"), 0);
   glUniform1i(glGetUniformLocation(p, "u_depth"), 1);
   glUniform1i(glGetUniformLocation(p, "u_history"), 2);
+  glUniform1i(glGetUniformLocation(p, "u_ao"), 3);
   glUseProgram(0);
   return p;
 }
@@ -213,7 +278,7 @@ void PostPasses::free_targets() {
   if (scene_fbo_) glDeleteFramebuffers(1, &scene_fbo_);
   if (scene_color_) glDeleteTextures(1, &scene_color_);
   if (scene_depth_) glDeleteTextures(1, &scene_depth_);
-  for (Target* t : {&ping_[0], &ping_[1], &history_[0], &history_[1]}) {
+  for (Target* t : {&ping_[0], &ping_[1], &history_[0], &history_[1], &ao_half_}) {
     if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
     if (t->tex) glDeleteTextures(1, &t->tex);
     *t = {};
@@ -237,6 +302,14 @@ void PostPasses::make_targets(int w, int h) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->tex, 0);
     check_complete("post-processing");
   }
+  // The occlusion and its view depth, a pixel for each 2x2 of the frame.
+  half_w_ = (w + 1) / 2;
+  half_h_ = (h + 1) / 2;
+  glGenFramebuffers(1, &ao_half_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, ao_half_.fbo);
+  ao_half_.tex = make_texture(half_w_, half_h_, GL_RG32F, GL_RG, GL_FLOAT, GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, ao_half_.tex, 0);
+  check_complete("occlusion");
   w_ = w;
   h_ = h;
   history_valid_ = false;
@@ -338,24 +411,34 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
 
   if (s.ambient_occlusion && cam.valid) {
     begin_timing(AoPass);
+    // The occlusion at half the resolution (it varies slowly over a
+    // surface), then brought back up along the depth and applied.
+    const Mat4 inv_proj = cam.projection.inverse();
     glUseProgram(ao_prog_);
-    Mat4 inv_proj = cam.projection.inverse();
-    glUniformMatrix4fv(glGetUniformLocation(ao_prog_, "u_inv_proj"), 1, GL_FALSE, inv_proj.m);
-    glUniform2f(glGetUniformLocation(ao_prog_, "u_texel"), 1.0f / float(w_), 1.0f / float(h_));
-    glUniform1f(glGetUniformLocation(ao_prog_, "u_pixels_per_metre"), 0.5f * float(h_) * cam.projection.at(1, 1));
-    glUniform1f(glGetUniformLocation(ao_prog_, "u_radius"), 0.6f);
-    glUniform1i(glGetUniformLocation(ao_prog_, "u_samples"), s.quality.ao_samples);
-    run(ao_prog_, ping_[ping].fbo);
+    glUniformMatrix4fv(ao_inv_proj_, 1, GL_FALSE, inv_proj.m);
+    glUniform2f(ao_texel_, 1.0f / float(w_), 1.0f / float(h_));
+    glUniform2i(ao_size_, w_, h_);
+    glUniform1f(ao_pixels_per_metre_, 0.5f * float(h_) * cam.projection.at(1, 1));
+    glUniform1f(ao_radius_, 0.6f);
+    glUniform1i(ao_samples_, s.quality.ao_samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, ao_half_.fbo);
+    glViewport(0, 0, half_w_, half_h_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glViewport(0, 0, w_, h_);
+    glUseProgram(ao_apply_prog_);
+    glUniformMatrix4fv(apply_inv_proj_, 1, GL_FALSE, inv_proj.m);
+    glUniform2f(apply_texel_, 1.0f / float(w_), 1.0f / float(h_));
+    bind_texture(3, ao_half_.tex);
+    run(ao_apply_prog_, ping_[ping].fbo);
     current = ping_[ping].tex;
     ping ^= 1;
   }
   if (s.temporal_aa && cam.valid) {
     begin_timing(TaaPass);
     glUseProgram(taa_prog_);
-    glUniformMatrix4fv(glGetUniformLocation(taa_prog_, "u_reproject"), 1, GL_FALSE, history_reproject.m);
-    glUniform2f(glGetUniformLocation(taa_prog_, "u_texel"), 1.0f / float(w_), 1.0f / float(h_));
-    glUniform1f(glGetUniformLocation(taa_prog_, "u_blend"), 0.9f);
-    glUniform1i(glGetUniformLocation(taa_prog_, "u_valid"), history_valid_ && prev_valid_ ? 1 : 0);
+    glUniformMatrix4fv(taa_reproject_, 1, GL_FALSE, history_reproject.m);
+    glUniform1f(taa_blend_, 0.9f);
+    glUniform1i(taa_valid_, history_valid_ && prev_valid_ ? 1 : 0);
     bind_texture(2, history_[history_read_].tex);
     const int write = history_read_ ^ 1;
     run(taa_prog_, history_[write].fbo);
@@ -365,13 +448,17 @@ void PostPasses::finish(const PostSettings& s, const FrameCamera& cam, unsigned 
   } else {
     history_valid_ = false;  // a history left standing would ghost when the switch comes back on
   }
-  if (s.motion_blur && cam.valid) {
+  // A camera that has not moved since the step before smears nothing.
+  const Mat4 identity;
+  bool moved = false;
+  for (int i = 0; i < 16; ++i) moved = moved || std::fabs(reproject.m[i] - identity.m[i]) > 1e-6f;
+  if (s.motion_blur && cam.valid && prev_valid_ && moved) {
     begin_timing(BlurPass);
     glUseProgram(blur_prog_);
-    glUniformMatrix4fv(glGetUniformLocation(blur_prog_, "u_reproject"), 1, GL_FALSE, reproject.m);
-    glUniform1f(glGetUniformLocation(blur_prog_, "u_strength"), prev_valid_ ? 1.0f : 0.0f);
-    glUniform1f(glGetUniformLocation(blur_prog_, "u_max_uv"), 0.06f);
-    glUniform1i(glGetUniformLocation(blur_prog_, "u_samples"), 12);
+    glUniformMatrix4fv(blur_reproject_, 1, GL_FALSE, reproject.m);
+    glUniform1f(blur_strength_, prev_valid_ ? 1.0f : 0.0f);
+    glUniform1f(blur_max_uv_, 0.06f);
+    glUniform1i(blur_samples_, 12);
     run(blur_prog_, ping_[ping].fbo);
     current = ping_[ping].tex;
     ping ^= 1;

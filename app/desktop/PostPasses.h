@@ -6,7 +6,8 @@
 //
 //   ambient occlusion  darkens creases and corners, from the depth buffer
 //                      (a disc of samples around each pixel, normals from
-//                      the depth's slopes);
+//                      the depth's slopes), worked out at half the
+//                      resolution and brought back up along the depth;
 //   temporal AA        jitters the projection by a sub-pixel Halton offset
 //                      each frame and blends the frame with the previous
 //                      result, reprojected through the camera's motion and
@@ -109,10 +110,16 @@ class PostPasses {
   unsigned scene_fbo_ = 0, scene_color_ = 0, scene_depth_ = 0;
   Target ping_[2];
   Target history_[2];
+  Target ao_half_;
+  int half_w_ = 0, half_h_ = 0;
   int history_read_ = 0;
   bool history_valid_ = false;
   unsigned empty_vao_ = 0;
-  unsigned ao_prog_ = 0, taa_prog_ = 0, blur_prog_ = 0;
+  unsigned ao_prog_ = 0, ao_apply_prog_ = 0, taa_prog_ = 0, blur_prog_ = 0;
+  int ao_inv_proj_ = -1, ao_texel_ = -1, ao_size_ = -1, ao_pixels_per_metre_ = -1, ao_radius_ = -1, ao_samples_ = -1;
+  int apply_inv_proj_ = -1, apply_texel_ = -1;
+  int taa_reproject_ = -1, taa_blend_ = -1, taa_valid_ = -1;
+  int blur_reproject_ = -1, blur_strength_ = -1, blur_max_uv_ = -1, blur_samples_ = -1;
   std::uint32_t frame_ = 0;
   Mat4 prev_view_proj_, last_view_proj_;
   bool prev_valid_ = false, last_valid_ = false;
