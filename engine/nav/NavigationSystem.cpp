@@ -123,12 +123,18 @@ NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* 
   const std::uint64_t key = nav_key(g, capsule);
   if (player_mesh_ && key == player_key_) return player_mesh_.get();
   std::string why;
-  player_from_bake_ = false;
-  if (std::filesystem::path bake = player_bake_path(); !bake.empty()) {
-    player_mesh_ = NavMesh::load(bake, key, capsule, &why);
-    player_from_bake_ = player_mesh_ != nullptr;
+  std::unique_ptr<NavMesh> next;
+  if (std::filesystem::path bake = player_bake_path(); !bake.empty()) next = NavMesh::load(bake, key, capsule, &why);
+  player_from_bake_ = next != nullptr;
+  if (next) {
+    next->remember_geometry(g);
+  } else if (player_mesh_ && player_mesh_->settings() == capsule) {
+    // A door opened or closed: only the tiles around it are built again.
+    next = player_mesh_->rebuilt(g, &why);
+  } else {
+    next = NavMesh::build(g, capsule, &why);
   }
-  if (!player_mesh_) player_mesh_ = NavMesh::build(g, capsule, &why);
+  player_mesh_ = std::move(next);
   player_key_ = player_mesh_ ? key : 0;
   if (!player_mesh_ && error) *error = why;
   return player_mesh_.get();
