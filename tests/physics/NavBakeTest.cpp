@@ -22,6 +22,7 @@
 #include "engine/core/Registry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/nav/PlayerNav.h"
 #include "engine/runtime/EngineModules.h"
 
 using namespace engine;
@@ -307,4 +308,38 @@ TEST(NavBake, ASceneWithNothingWalkableIsBakedSoAndNotBuiltAgain) {
     EXPECT_FALSE(run.nav().nothing_walkable());
     EXPECT_TRUE(run.logged("baked mesh of scene \"Yard\" (yard.nav) is stale; built"));
   }
+}
+
+TEST(NavBake, ThePlayersMeshesAreKeptPerCapsuleAndRebuiltByTheTilesAChangeTouches) {
+  TempDir dir;
+  const fs::path scene = dir.path / "yard.yaml";
+  std::ofstream(scene) << "scene: Yard\nobjects:\n"
+                       << "  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [40, 1, 40]}}]}\n"
+                       << "  - {name: Wall, position: [0, 1.5, 0], components: [{collider: {box: [1, 3, 20]}}]}\n"
+                       << "  - {name: Tower, position: [18, 3, 18], components: [{collider: {box: [2, 6, 2]}}]}\n";
+  SceneRun run(scene);
+  NavSettings standing = small_tiles(), crouched = small_tiles();
+  crouched.agent_height = 1.0f;
+  NavMesh* stand = run.nav().player_mesh(standing);
+  ASSERT_TRUE(stand);
+  EXPECT_EQ(stand->tiles_built(), 25);
+  NavMesh* crouch = run.nav().player_mesh(crouched);
+  ASSERT_TRUE(crouch);
+  EXPECT_NE(crouch, stand);
+  // Standing again: the same mesh, not built again.
+  EXPECT_EQ(run.nav().player_mesh(standing), stand);
+
+  // The wall taken away: the tiles along it are built again, and the mesh
+  // is what a whole build of the yard without it gives.
+  run.engine->find("Wall")->set_active(false);
+  NavMesh* opened = run.nav().player_mesh(standing);
+  ASSERT_TRUE(opened);
+  EXPECT_GT(opened->tiles_built(), 0);
+  EXPECT_LE(opened->tiles_built(), 8);
+  std::string err;
+  auto whole = NavMesh::build(collect_player_geometry(*run.engine), standing, &err);
+  ASSERT_TRUE(whole) << err;
+  EXPECT_EQ(saved(*opened, dir.path / "opened.nav"), saved(*whole, dir.path / "whole.nav"));
+  const Vec3 a{-5, 0, 3}, b{5, 0, 3};
+  EXPECT_NEAR(path_length(*opened, a, b), 10.0f, 0.5f);
 }
