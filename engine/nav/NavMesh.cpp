@@ -388,6 +388,20 @@ TileResult copy_tile(const dtMeshTile& t) {
   return r;
 }
 
+// Detour data for a tile from kept bytes; no data for none.
+TileResult copy_bytes(const std::vector<unsigned char>& bytes) {
+  TileResult r;
+  if (bytes.empty()) return r;
+  r.data = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+  if (!r.data) {
+    r.error = "out of memory for a navigation tile";
+    return r;
+  }
+  r.size = int(bytes.size());
+  std::memcpy(r.data, bytes.data(), bytes.size());
+  return r;
+}
+
 }  // namespace
 
 bool NavMesh::Grid::operator==(const Grid& o) const {
@@ -399,7 +413,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings&
   return make(g, s, nullptr, error, threads);
 }
 
-std::unique_ptr<NavMesh> NavMesh::rebuilt(const NavGeometry& g, std::string* error, int threads) const {
+std::unique_ptr<NavMesh> NavMesh::rebuilt(const NavGeometry& g, std::string* error, int threads) {
   return make(g, settings_, this, error, threads);
 }
 
@@ -413,7 +427,7 @@ void NavMesh::remember_geometry(const NavGeometry& g) {
   tile_keys_ = tile_keys(j);
 }
 
-std::unique_ptr<NavMesh> NavMesh::make(const NavGeometry& g, const NavSettings& s, const NavMesh* from,
+std::unique_ptr<NavMesh> NavMesh::make(const NavGeometry& g, const NavSettings& s, NavMesh* from,
                                        std::string* error, int threads) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<NavMesh> {
     if (error) *error = why;
@@ -439,19 +453,42 @@ std::unique_ptr<NavMesh> NavMesh::make(const NavGeometry& g, const NavSettings& 
   nav->grid_.tw = j.tw, nav->grid_.th = j.th;
   nav->tile_keys_ = tile_keys(j);
 
-  // Within the same grid, a tile whose input is unchanged keeps its data;
-  // the rest are built. Tiles are independent: worker threads take them in
-  // turn, and the main thread adds every tile to a new mesh in tile order,
-  // so the mesh is the same as a whole build's, whatever was kept.
+  // Within the same grid, a tile whose input is unchanged keeps its data,
+  // one whose input is that of an earlier state takes that state's data,
+  // and the rest are built. Tiles are independent: worker threads take them
+  // in turn, and the main thread adds every tile to a new mesh in tile
+  // order, so the mesh is the same as a whole build's, whatever was kept.
   const int tiles = j.tw * j.th;
   const bool keep = from && from->grid_ == nav->grid_ && from->tile_keys_.size() == nav->tile_keys_.size();
+  if (keep) nav->spares_ = std::move(from->spares_);
   std::vector<TileResult> results(std::size_t(std::max(tiles, 0)));
   std::vector<int> which;
   for (int i = 0; i < tiles; ++i) {
-    if (!keep || from->tile_keys_[std::size_t(i)] != nav->tile_keys_[std::size_t(i)]) {
+    const std::uint64_t key = nav->tile_keys_[std::size_t(i)];
+    const dtMeshTile* t = keep ? from->mesh_->getTileAt(i % j.tw, i / j.tw, 0) : nullptr;
+    const bool has_data = t && t->header && t->dataSize > 0;
+    if (keep && from->tile_keys_[std::size_t(i)] == key) {
+      if (has_data) results[std::size_t(i)] = copy_tile(*t);
+      continue;
+    }
+    auto& spares = nav->spares_;
+    auto spare = std::find_if(spares.begin(), spares.end(), [&](const SpareTile& x) { return x.index == i && x.key == key; });
+    if (spare != spares.end()) {
+      results[std::size_t(i)] = copy_bytes(spare->data);
+      spares.erase(spare);
+    } else {
       which.push_back(i);
-    } else if (const dtMeshTile* t = from->mesh_->getTileAt(i % j.tw, i / j.tw, 0); t && t->header && t->dataSize > 0) {
-      results[std::size_t(i)] = copy_tile(*t);
+    }
+    if (keep) {
+      // The state this tile leaves, for when the geometry comes back to it.
+      SpareTile old{i, from->tile_keys_[std::size_t(i)], {}};
+      if (has_data) {
+        TileResult c = copy_tile(*t);
+        if (c.data) old.data.assign(c.data, c.data + c.size);
+        dtFree(c.data);
+      }
+      if (spares.size() >= k_max_spares) spares.erase(spares.begin());
+      spares.push_back(std::move(old));
     }
   }
   nav->tiles_built_ = int(which.size());

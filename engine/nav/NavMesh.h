@@ -42,10 +42,12 @@ class NavMesh {
 
   // The mesh build() gives for `geometry` with this mesh's settings, made
   // from this one: only the tiles whose triangles changed are built again,
-  // the others' data is reused. A whole build when the geometry's bounds
-  // changed (every tile then lies elsewhere) or this mesh does not know the
-  // geometry it was made from.
-  std::unique_ptr<NavMesh> rebuilt(const NavGeometry& geometry, std::string* error, int threads = 0) const;
+  // the others' data is reused, and so is a tile's data from an earlier
+  // state of the geometry (a door shut again). A whole build when the
+  // geometry's bounds changed (every tile then lies elsewhere) or this mesh
+  // does not know the geometry it was made from. The tiles of earlier
+  // states move to the new mesh.
+  std::unique_ptr<NavMesh> rebuilt(const NavGeometry& geometry, std::string* error, int threads = 0);
   // Records the geometry a mesh read from a bake was built from, so that
   // rebuilt() can reuse its tiles.
   void remember_geometry(const NavGeometry& geometry);
@@ -84,7 +86,7 @@ class NavMesh {
   // A mesh with its Detour objects allocated and set up for `params`.
   static std::unique_ptr<NavMesh> create(const dtNavMeshParams& params, std::string* error);
   // A build of `geometry`, reusing the tiles of `from` whose input is the same.
-  static std::unique_ptr<NavMesh> make(const NavGeometry& geometry, const NavSettings& settings, const NavMesh* from,
+  static std::unique_ptr<NavMesh> make(const NavGeometry& geometry, const NavSettings& settings, NavMesh* from,
                                        std::string* error, int threads);
   // Where the tiles lie: the geometry's bounds and the tile counts.
   struct Grid {
@@ -95,6 +97,15 @@ class NavMesh {
   Grid grid_;
   std::vector<std::uint64_t> tile_keys_;  // a hash of each tile's input, row by row; empty when unknown
   int tiles_built_ = 0;
+  // Tiles of earlier states of the geometry, by place and input hash, the
+  // oldest first; no bytes for a tile with nothing walkable.
+  struct SpareTile {
+    int index;
+    std::uint64_t key;
+    std::vector<unsigned char> data;
+  };
+  static constexpr std::size_t k_max_spares = 48;
+  std::vector<SpareTile> spares_;
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   std::unique_ptr<dtQueryFilter> filter_;

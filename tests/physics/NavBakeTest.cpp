@@ -140,12 +140,27 @@ TEST(NavBake, RebuildingTheChangedTilesGivesTheWholeBuildsMesh) {
   EXPECT_GT(path_length(*changed, a, b), path_length(*before, a, b) + 4);
   EXPECT_NEAR(path_length(*changed, a, b), path_length(*whole, a, b), 1e-5f);
 
-  // Opened again, and unchanged: back to the first mesh, with nothing built
-  // when nothing changed.
+  // Opened again: back to the first mesh, from the tiles it had, and shut
+  // once more: the tiles of the shut doors come back too.
   auto reopened = changed->rebuilt(open, &err);
   ASSERT_TRUE(reopened) << err;
-  EXPECT_EQ(reopened->tiles_built(), changed->tiles_built());
+  EXPECT_EQ(reopened->tiles_built(), 0);
   EXPECT_EQ(saved(*reopened, dir.path / "reopened.nav"), before_bytes);
+  auto reshut = reopened->rebuilt(shut, &err);
+  ASSERT_TRUE(reshut) << err;
+  EXPECT_EQ(reshut->tiles_built(), 0);
+  EXPECT_EQ(saved(*reshut, dir.path / "reshut.nav"), whole_bytes);
+  // A door shut elsewhere is built, not mistaken for one seen before.
+  NavGeometry other = open;
+  other.add_box({0, 1.5f, -20}, Quat{}, {0.2f, 1.5f, 3});
+  auto elsewhere = reshut->rebuilt(other, &err);
+  ASSERT_TRUE(elsewhere) << err;
+  auto other_whole = NavMesh::build(other, s, &err);
+  ASSERT_TRUE(other_whole) << err;
+  EXPECT_GT(elsewhere->tiles_built(), 0);
+  EXPECT_EQ(saved(*elsewhere, dir.path / "elsewhere.nav"), saved(*other_whole, dir.path / "other_whole.nav"));
+
+  // Unchanged: nothing built.
   auto same = before->rebuilt(open, &err);
   ASSERT_TRUE(same) << err;
   EXPECT_EQ(same->tiles_built(), 0);
