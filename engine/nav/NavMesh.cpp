@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Hash.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -159,6 +160,20 @@ struct TileResult {
   std::string error;
 };
 
+// The x/z box a tile's build reads triangles from: the tile grown by its
+// border.
+void tile_reach(const BuildJob& j, int tx, int ty, float lo[2], float hi[2]) {
+  lo[0] = j.bmin[0] + tx * j.tile_world - j.border * j.cs;
+  lo[1] = j.bmin[2] + ty * j.tile_world - j.border * j.cs;
+  hi[0] = j.bmin[0] + (tx + 1) * j.tile_world + j.border * j.cs;
+  hi[1] = j.bmin[2] + (ty + 1) * j.tile_world + j.border * j.cs;
+}
+
+// Whether a triangle's x/z bounds (min x, min z, max x, max z) touch a box.
+bool touches(const float* b, const float lo[2], const float hi[2]) {
+  return !(b[2] < lo[0] || b[0] > hi[0] || b[3] < lo[1] || b[1] > hi[1]);
+}
+
 // Builds the Detour data of tile (tx, ty); empty data for a tile with
 // nothing walkable, an error when Recast fails.
 void build_tile(const BuildJob& j, int tx, int ty, TileScratch& w, TileResult& out) {
@@ -192,9 +207,10 @@ void build_tile(const BuildJob& j, int tx, int ty, TileScratch& w, TileResult& o
   cfg.bmax[2] = j.bmin[2] + (ty + 1) * j.tile_world + j.border * cs;
 
   w.tris.clear();
+  float lo[2], hi[2];
+  tile_reach(j, tx, ty, lo, hi);
   for (int i = 0; i < j.nt; ++i) {
-    const float* b = &j.tri_bounds[std::size_t(i) * 4];
-    if (b[2] < cfg.bmin[0] || b[0] > cfg.bmax[0] || b[3] < cfg.bmin[2] || b[1] > cfg.bmax[2]) continue;
+    if (!touches(&j.tri_bounds[std::size_t(i) * 4], lo, hi)) continue;
     w.tris.push_back(g.triangles[i * 3]);
     w.tris.push_back(g.triangles[i * 3 + 1]);
     w.tris.push_back(g.triangles[i * 3 + 2]);
@@ -266,13 +282,11 @@ void build_tile(const BuildJob& j, int tx, int ty, TileScratch& w, TileResult& o
 
 }  // namespace
 
-std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings& s, std::string* error, int threads) {
-  auto fail = [&](const std::string& why) -> std::unique_ptr<NavMesh> {
-    if (error) *error = why;
-    return nullptr;
-  };
-  if (g.empty()) return fail("no walkable geometry (no static solid colliders)");
-  BuildJob j;
+namespace {
+
+// Lays out the tiles of geometry `g`: its bounds, the cells, the tile grid
+// and each triangle's x/z bounds.
+void plan(const NavGeometry& g, const NavSettings& s, BuildJob& j) {
   j.g = &g;
   j.s = &s;
   j.nv = int(g.vertices.size() / 3);
@@ -290,6 +304,138 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings&
   rcCalcGridSize(j.bmin, j.bmax, j.cs, &gw, &gh);
   j.tw = (gw + j.ts - 1) / j.ts;
   j.th = (gh + j.ts - 1) / j.ts;
+  j.tri_bounds.resize(std::size_t(j.nt) * 4);
+  for (int i = 0; i < j.nt; ++i) {
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (int k = 0; k < 3; ++k) {
+      const float* v = &g.vertices[std::size_t(g.triangles[i * 3 + k]) * 3];
+      lo[0] = std::min(lo[0], v[0]), hi[0] = std::max(hi[0], v[0]);
+      lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
+    }
+    float* b = &j.tri_bounds[std::size_t(i) * 4];
+    b[0] = lo[0], b[1] = lo[1], b[2] = hi[0], b[3] = hi[1];
+  }
+}
+
+// A hash per tile of what its build reads: the corners of the triangles
+// that touch it, in the order the build takes them. Within one tile grid,
+// a tile whose hash is unchanged builds the same data.
+std::vector<std::uint64_t> tile_keys(const BuildJob& j) {
+  std::vector<std::uint64_t> keys(std::size_t(j.tw * j.th), k_hash_seed);
+  const float reach = j.border * j.cs;
+  for (int i = 0; i < j.nt; ++i) {
+    const float* b = &j.tri_bounds[std::size_t(i) * 4];
+    // The tiles near the triangle, each then tested as its build tests it.
+    const int x0 = std::max(0, int(std::floor((b[0] - reach - j.bmin[0]) / j.tile_world)) - 1);
+    const int x1 = std::min(j.tw - 1, int(std::floor((b[2] + reach - j.bmin[0]) / j.tile_world)) + 1);
+    const int y0 = std::max(0, int(std::floor((b[1] - reach - j.bmin[2]) / j.tile_world)) - 1);
+    const int y1 = std::min(j.th - 1, int(std::floor((b[3] + reach - j.bmin[2]) / j.tile_world)) + 1);
+    float corners[9];
+    for (int k = 0; k < 3; ++k)
+      std::memcpy(&corners[k * 3], &j.g->vertices[std::size_t(j.g->triangles[i * 3 + k]) * 3], 3 * sizeof(float));
+    for (int ty = y0; ty <= y1; ++ty)
+      for (int tx = x0; tx <= x1; ++tx) {
+        float lo[2], hi[2];
+        tile_reach(j, tx, ty, lo, hi);
+        if (touches(b, lo, hi)) {
+          std::uint64_t& k = keys[std::size_t(ty * j.tw + tx)];
+          k = hash_bytes(k, corners, sizeof corners);
+        }
+      }
+  }
+  return keys;
+}
+
+// Builds the tiles `which` (indices in the grid) on up to `threads` threads.
+void build_tiles(const BuildJob& j, const std::vector<int>& which, int threads, std::vector<TileResult>& results) {
+  const int count = int(which.size());
+  int workers = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  workers = std::max(1, std::min(workers, count));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    TileScratch scratch;
+    for (int n; (n = next.fetch_add(1)) < count;) {
+      const int i = which[std::size_t(n)];
+      build_tile(j, i % j.tw, i / j.tw, scratch, results[std::size_t(i)]);
+    }
+  };
+  if (workers == 1) {
+    work();
+  } else {
+    std::vector<std::thread> pool;
+    pool.reserve(std::size_t(workers - 1));
+    for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+  }
+}
+
+// A copy of a tile's Detour data as Detour made it: the links, which the
+// mesh wrote into the data when the tile was added, cleared again.
+TileResult copy_tile(const dtMeshTile& t) {
+  TileResult r;
+  r.data = static_cast<unsigned char*>(dtAlloc(std::size_t(t.dataSize), DT_ALLOC_PERM));
+  if (!r.data) {
+    r.error = "out of memory for a navigation tile";
+    return r;
+  }
+  r.size = t.dataSize;
+  std::memcpy(r.data, t.data, std::size_t(t.dataSize));
+  const dtMeshHeader& h = *t.header;
+  const std::size_t links_at = std::size_t(dtAlign4(int(sizeof(dtMeshHeader))) + dtAlign4(int(sizeof(float)) * 3 * h.vertCount) +
+                                           dtAlign4(int(sizeof(dtPoly)) * h.polyCount));
+  std::memset(r.data + links_at, 0, std::size_t(dtAlign4(int(sizeof(dtLink)) * h.maxLinkCount)));
+  return r;
+}
+
+// Detour data for a tile from kept bytes; no data for none.
+TileResult copy_bytes(const std::vector<unsigned char>& bytes) {
+  TileResult r;
+  if (bytes.empty()) return r;
+  r.data = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+  if (!r.data) {
+    r.error = "out of memory for a navigation tile";
+    return r;
+  }
+  r.size = int(bytes.size());
+  std::memcpy(r.data, bytes.data(), bytes.size());
+  return r;
+}
+
+}  // namespace
+
+bool NavMesh::Grid::operator==(const Grid& o) const {
+  return std::memcmp(bmin, o.bmin, sizeof bmin) == 0 && std::memcmp(bmax, o.bmax, sizeof bmax) == 0 && tw == o.tw &&
+         th == o.th;
+}
+
+std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings& s, std::string* error, int threads) {
+  return make(g, s, nullptr, error, threads);
+}
+
+std::unique_ptr<NavMesh> NavMesh::rebuilt(const NavGeometry& g, std::string* error, int threads) {
+  return make(g, settings_, this, error, threads);
+}
+
+void NavMesh::remember_geometry(const NavGeometry& g) {
+  if (g.empty()) return;
+  BuildJob j;
+  plan(g, settings_, j);
+  std::memcpy(grid_.bmin, j.bmin, sizeof j.bmin);
+  std::memcpy(grid_.bmax, j.bmax, sizeof j.bmax);
+  grid_.tw = j.tw, grid_.th = j.th;
+  tile_keys_ = tile_keys(j);
+}
+
+std::unique_ptr<NavMesh> NavMesh::make(const NavGeometry& g, const NavSettings& s, NavMesh* from,
+                                       std::string* error, int threads) {
+  auto fail = [&](const std::string& why) -> std::unique_ptr<NavMesh> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  if (g.empty()) return fail("no walkable geometry (no static solid colliders)");
+  BuildJob j;
+  plan(g, s, j);
 
   unsigned int tile_bits = std::min(ilog2(next_pow2(unsigned(j.tw * j.th))), 14u);
   unsigned int poly_bits = 22 - tile_bits;
@@ -302,42 +448,54 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings&
   auto nav = create(params, error);
   if (!nav) return nullptr;
   nav->settings_ = s;
+  std::memcpy(nav->grid_.bmin, j.bmin, sizeof j.bmin);
+  std::memcpy(nav->grid_.bmax, j.bmax, sizeof j.bmax);
+  nav->grid_.tw = j.tw, nav->grid_.th = j.th;
+  nav->tile_keys_ = tile_keys(j);
 
-  j.tri_bounds.resize(std::size_t(j.nt) * 4);
-  for (int i = 0; i < j.nt; ++i) {
-    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-    for (int k = 0; k < 3; ++k) {
-      const float* v = &g.vertices[std::size_t(g.triangles[i * 3 + k]) * 3];
-      lo[0] = std::min(lo[0], v[0]), hi[0] = std::max(hi[0], v[0]);
-      lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
-    }
-    float* b = &j.tri_bounds[std::size_t(i) * 4];
-    b[0] = lo[0], b[1] = lo[1], b[2] = hi[0], b[3] = hi[1];
-  }
-
-  // Tiles are independent: worker threads take them in turn, and the main
-  // thread adds them to the mesh in tile order, so every build is the same.
+  // Within the same grid, a tile whose input is unchanged keeps its data,
+  // one whose input is that of an earlier state takes that state's data,
+  // and the rest are built. Tiles are independent: worker threads take them
+  // in turn, and the main thread adds every tile to a new mesh in tile
+  // order, so the mesh is the same as a whole build's, whatever was kept.
   const int tiles = j.tw * j.th;
+  const bool keep = from && from->grid_ == nav->grid_ && from->tile_keys_.size() == nav->tile_keys_.size();
+  if (keep) nav->spares_ = std::move(from->spares_);
   std::vector<TileResult> results(std::size_t(std::max(tiles, 0)));
-  int workers = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
-  workers = std::max(1, std::min(workers, tiles));
-  std::atomic<int> next{0};
-  auto work = [&] {
-    TileScratch scratch;
-    for (int i; (i = next.fetch_add(1)) < tiles;) build_tile(j, i % j.tw, i / j.tw, scratch, results[std::size_t(i)]);
-  };
-  if (workers == 1) {
-    work();
-  } else {
-    std::vector<std::thread> pool;
-    pool.reserve(std::size_t(workers - 1));
-    for (int w = 1; w < workers; ++w) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+  std::vector<int> which;
+  for (int i = 0; i < tiles; ++i) {
+    const std::uint64_t key = nav->tile_keys_[std::size_t(i)];
+    const dtMeshTile* t = keep ? from->mesh_->getTileAt(i % j.tw, i / j.tw, 0) : nullptr;
+    const bool has_data = t && t->header && t->dataSize > 0;
+    if (keep && from->tile_keys_[std::size_t(i)] == key) {
+      if (has_data) results[std::size_t(i)] = copy_tile(*t);
+      continue;
+    }
+    auto& spares = nav->spares_;
+    auto spare = std::find_if(spares.begin(), spares.end(), [&](const SpareTile& x) { return x.index == i && x.key == key; });
+    if (spare != spares.end()) {
+      results[std::size_t(i)] = copy_bytes(spare->data);
+      spares.erase(spare);
+    } else {
+      which.push_back(i);
+    }
+    if (keep) {
+      // The state this tile leaves, for when the geometry comes back to it.
+      SpareTile old{i, from->tile_keys_[std::size_t(i)], {}};
+      if (has_data) {
+        TileResult c = copy_tile(*t);
+        if (c.data) old.data.assign(c.data, c.data + c.size);
+        dtFree(c.data);
+      }
+      if (spares.size() >= k_max_spares) spares.erase(spares.begin());
+      spares.push_back(std::move(old));
+    }
   }
+  nav->tiles_built_ = int(which.size());
+  build_tiles(j, which, threads, results);
 
   std::string failure;
-  int tiles_built = 0;
+  int tiles_added = 0;
   for (auto& r : results) {
     if (failure.empty() && !r.error.empty()) failure = r.error;
     if (!r.data) continue;
@@ -346,10 +504,10 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& g, const NavSettings&
       if (failure.empty()) failure = "a navigation tile could not be added";
       continue;
     }
-    ++tiles_built;
+    ++tiles_added;
   }
   if (!failure.empty()) return fail(failure);
-  if (tiles_built == 0) return fail(k_nothing_walkable);
+  if (tiles_added == 0) return fail(k_nothing_walkable);
   if (dtStatusFailed(nav->query_->init(nav->mesh_, settings_nodes(nav->settings_)))) return fail("the navigation query could not be set up");
   return nav;
 }

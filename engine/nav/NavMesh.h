@@ -40,6 +40,20 @@ class NavMesh {
   static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavSettings& settings, std::string* error,
                                         int threads = 0);
 
+  // The mesh build() gives for `geometry` with this mesh's settings, made
+  // from this one: only the tiles whose triangles changed are built again,
+  // the others' data is reused, and so is a tile's data from an earlier
+  // state of the geometry (a door shut again). A whole build when the
+  // geometry's bounds changed (every tile then lies elsewhere) or this mesh
+  // does not know the geometry it was made from. The tiles of earlier
+  // states move to the new mesh.
+  std::unique_ptr<NavMesh> rebuilt(const NavGeometry& geometry, std::string* error, int threads = 0);
+  // Records the geometry a mesh read from a bake was built from, so that
+  // rebuilt() can reuse its tiles.
+  void remember_geometry(const NavGeometry& geometry);
+  // How many tiles the build that made this mesh ran Recast for.
+  int tiles_built() const { return tiles_built_; }
+
   // Why a build of geometry that has no surface an agent can stand on fails.
   static constexpr const char* k_nothing_walkable = "no surface is walkable for an agent of this size";
 
@@ -71,6 +85,27 @@ class NavMesh {
   NavMesh();
   // A mesh with its Detour objects allocated and set up for `params`.
   static std::unique_ptr<NavMesh> create(const dtNavMeshParams& params, std::string* error);
+  // A build of `geometry`, reusing the tiles of `from` whose input is the same.
+  static std::unique_ptr<NavMesh> make(const NavGeometry& geometry, const NavSettings& settings, NavMesh* from,
+                                       std::string* error, int threads);
+  // Where the tiles lie: the geometry's bounds and the tile counts.
+  struct Grid {
+    float bmin[3] = {}, bmax[3] = {};
+    int tw = 0, th = 0;
+    bool operator==(const Grid&) const;
+  };
+  Grid grid_;
+  std::vector<std::uint64_t> tile_keys_;  // a hash of each tile's input, row by row; empty when unknown
+  int tiles_built_ = 0;
+  // Tiles of earlier states of the geometry, by place and input hash, the
+  // oldest first; no bytes for a tile with nothing walkable.
+  struct SpareTile {
+    int index;
+    std::uint64_t key;
+    std::vector<unsigned char> data;
+  };
+  static constexpr std::size_t k_max_spares = 48;
+  std::vector<SpareTile> spares_;
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   std::unique_ptr<dtQueryFilter> filter_;

@@ -121,17 +121,30 @@ NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* 
     return nullptr;
   }
   const std::uint64_t key = nav_key(g, capsule);
-  if (player_mesh_ && key == player_key_) return player_mesh_.get();
+  // The mesh of this capsule, else the place of the one used longest ago.
+  int slot = -1;
+  for (int i = 0; i < 2; ++i)
+    if (player_[i].mesh && player_[i].mesh->settings() == capsule) slot = i;
+  if (slot < 0) slot = player_[player_last_].mesh ? 1 - player_last_ : player_last_;
+  player_last_ = slot;
+  PlayerMesh& p = player_[slot];
+  if (p.mesh && key == p.key) return p.mesh.get();
   std::string why;
-  player_from_bake_ = false;
-  if (std::filesystem::path bake = player_bake_path(); !bake.empty()) {
-    player_mesh_ = NavMesh::load(bake, key, capsule, &why);
-    player_from_bake_ = player_mesh_ != nullptr;
+  std::unique_ptr<NavMesh> next;
+  if (std::filesystem::path bake = player_bake_path(); !bake.empty()) next = NavMesh::load(bake, key, capsule, &why);
+  p.from_bake = next != nullptr;
+  if (next) {
+    next->remember_geometry(g);
+  } else if (p.mesh && p.mesh->settings() == capsule) {
+    // A door opened or closed: only the tiles around it are built again.
+    next = p.mesh->rebuilt(g, &why);
+  } else {
+    next = NavMesh::build(g, capsule, &why);
   }
-  if (!player_mesh_) player_mesh_ = NavMesh::build(g, capsule, &why);
-  player_key_ = player_mesh_ ? key : 0;
-  if (!player_mesh_ && error) *error = why;
-  return player_mesh_.get();
+  p.mesh = std::move(next);
+  p.key = p.mesh ? key : 0;
+  if (!p.mesh && error) *error = why;
+  return p.mesh.get();
 }
 
 std::filesystem::path NavigationSystem::player_bake_path() const {

@@ -62,13 +62,17 @@ class NavigationSystem : public System {
 
   // The player's mesh for a capsule (see PlayerNav.h), made from the
   // scene's colliders as they are now: built when first asked for, and
-  // kept while the geometry and the capsule stay the same. Null, with
+  // kept while the geometry and the capsule stay the same; after a change
+  // of the geometry, only the tiles it touched are built again. The meshes
+  // of the last two capsules are kept (the player standing and crouched).
+  // Null, with
   // `error` set, when nothing is walkable for that capsule.
   // A scene read from a file keeps it baked beside the agents' one
   // (scenes/NAME.player.nav), read when its key matches.
   NavMesh* player_mesh(const NavSettings& capsule, std::string* error = nullptr);
-  std::uint64_t player_mesh_key() const { return player_mesh_ ? player_key_ : 0; }
-  bool player_mesh_from_bake() const { return player_mesh_ && player_from_bake_; }
+  // The key and origin of the mesh player_mesh() last gave.
+  std::uint64_t player_mesh_key() const { return player_[player_last_].mesh ? player_[player_last_].key : 0; }
+  bool player_mesh_from_bake() const { return player_[player_last_].mesh && player_[player_last_].from_bake; }
   std::filesystem::path player_bake_path() const;
 
   void physics_phase(Engine& engine, float dt) override;
@@ -96,9 +100,13 @@ class NavigationSystem : public System {
   std::uint64_t generation_ = 1;
   std::string error_;
   std::vector<NavAgent*> agents_;
-  std::unique_ptr<NavMesh> player_mesh_;
-  std::uint64_t player_key_ = 0;
-  bool player_from_bake_ = false;
+  struct PlayerMesh {
+    std::unique_ptr<NavMesh> mesh;
+    std::uint64_t key = 0;  // of the geometry and capsule it was made from
+    bool from_bake = false;
+  };
+  PlayerMesh player_[2];
+  int player_last_ = 0;  // the one player_mesh() last gave
   unsigned int path_[k_max_path];
 };
 

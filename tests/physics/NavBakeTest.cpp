@@ -1,7 +1,9 @@
 // Baked navigation meshes: a build is the same on any number of threads, a
 // bake reads back as the mesh it was written from, a stale, missing or
 // damaged bake is refused and rebuilt with a log line, and a current one is
-// read without building; a scene with nothing walkable is baked as such.
+// read without building; a scene with nothing walkable is baked as such. A
+// mesh rebuilt after a change builds only the tiles the change touches and
+// comes out as a whole build of the new geometry.
 #include <gtest/gtest.h>
 
 #include <DetourNavMesh.h>
@@ -20,6 +22,7 @@
 #include "engine/core/Registry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/nav/PlayerNav.h"
 #include "engine/runtime/EngineModules.h"
 
 using namespace engine;
@@ -102,6 +105,89 @@ TEST(NavBake, ParallelBuildEqualsOneThreadAndReadsBackWhole) {
   float built = path_length(*one, a, b);
   EXPECT_GT(built, 12.0f);
   EXPECT_NEAR(path_length(*loaded, a, b), built, 1e-4f);
+}
+
+// The bytes a mesh is saved as: every tile's data in the mesh's order.
+std::string saved(const NavMesh& m, const fs::path& file) {
+  std::string err;
+  EXPECT_TRUE(m.save(file, 1, &err)) << err;
+  return read_all(file);
+}
+
+TEST(NavBake, RebuildingTheChangedTilesGivesTheWholeBuildsMesh) {
+  TempDir dir;
+  NavSettings s = small_tiles();
+  std::string err;
+  const NavGeometry open = walled_floor();
+  // Doors shut at both ends of the middle wall: the way round it grows longer.
+  NavGeometry shut = open;
+  shut.add_box({0, 1.5f, -8}, Quat{}, {0.2f, 1.5f, 3});
+  shut.add_box({0, 1.5f, 14}, Quat{}, {0.2f, 1.5f, 3});
+  auto before = NavMesh::build(open, s, &err);
+  ASSERT_TRUE(before) << err;
+  auto whole = NavMesh::build(shut, s, &err);
+  ASSERT_TRUE(whole) << err;
+  const std::string whole_bytes = saved(*whole, dir.path / "whole.nav");
+  const std::string before_bytes = saved(*before, dir.path / "before.nav");
+
+  auto changed = before->rebuilt(shut, &err);
+  ASSERT_TRUE(changed) << err;
+  EXPECT_GT(changed->tiles_built(), 0);
+  EXPECT_LE(changed->tiles_built(), 8);  // the tiles the doors' boxes touch, not the 49 of the floor
+  EXPECT_EQ(whole->tiles_built(), 49);
+  EXPECT_EQ(saved(*changed, dir.path / "changed.nav"), whole_bytes);
+  const Vec3 a{-5, 0, 3}, b{5, 0, 3};
+  EXPECT_GT(path_length(*changed, a, b), path_length(*before, a, b) + 4);
+  EXPECT_NEAR(path_length(*changed, a, b), path_length(*whole, a, b), 1e-5f);
+
+  // Opened again: back to the first mesh, from the tiles it had, and shut
+  // once more: the tiles of the shut doors come back too.
+  auto reopened = changed->rebuilt(open, &err);
+  ASSERT_TRUE(reopened) << err;
+  EXPECT_EQ(reopened->tiles_built(), 0);
+  EXPECT_EQ(saved(*reopened, dir.path / "reopened.nav"), before_bytes);
+  auto reshut = reopened->rebuilt(shut, &err);
+  ASSERT_TRUE(reshut) << err;
+  EXPECT_EQ(reshut->tiles_built(), 0);
+  EXPECT_EQ(saved(*reshut, dir.path / "reshut.nav"), whole_bytes);
+  // A door shut elsewhere is built, not mistaken for one seen before.
+  NavGeometry other = open;
+  other.add_box({0, 1.5f, -20}, Quat{}, {0.2f, 1.5f, 3});
+  auto elsewhere = reshut->rebuilt(other, &err);
+  ASSERT_TRUE(elsewhere) << err;
+  auto other_whole = NavMesh::build(other, s, &err);
+  ASSERT_TRUE(other_whole) << err;
+  EXPECT_GT(elsewhere->tiles_built(), 0);
+  EXPECT_EQ(saved(*elsewhere, dir.path / "elsewhere.nav"), saved(*other_whole, dir.path / "other_whole.nav"));
+
+  // Unchanged: nothing built.
+  auto same = before->rebuilt(open, &err);
+  ASSERT_TRUE(same) << err;
+  EXPECT_EQ(same->tiles_built(), 0);
+  EXPECT_EQ(saved(*same, dir.path / "same.nav"), before_bytes);
+
+  // A box beyond the floor moves the bounds, and so every tile.
+  NavGeometry wider = open;
+  wider.add_box({40, -0.5f, 0}, Quat{}, {2, 0.5f, 2});
+  auto grown = before->rebuilt(wider, &err);
+  ASSERT_TRUE(grown) << err;
+  auto grown_whole = NavMesh::build(wider, s, &err);
+  ASSERT_TRUE(grown_whole) << err;
+  EXPECT_EQ(grown->tiles_built(), grown_whole->tiles_built());
+  EXPECT_EQ(saved(*grown, dir.path / "grown.nav"), saved(*grown_whole, dir.path / "grown_whole.nav"));
+
+  // A mesh read from a bake knows its tiles once told its geometry.
+  std::string why;
+  auto loaded = NavMesh::load(dir.path / "before.nav", 1, s, &why);
+  ASSERT_TRUE(loaded) << why;
+  auto unknown = loaded->rebuilt(shut, &err);
+  ASSERT_TRUE(unknown) << err;
+  EXPECT_EQ(unknown->tiles_built(), 49);
+  loaded->remember_geometry(open);
+  auto from_bake = loaded->rebuilt(shut, &err);
+  ASSERT_TRUE(from_bake) << err;
+  EXPECT_EQ(from_bake->tiles_built(), changed->tiles_built());
+  EXPECT_EQ(saved(*from_bake, dir.path / "from_bake.nav"), whole_bytes);
 }
 
 TEST(NavBake, RefusesMissingStaleAndDamagedBakes) {
@@ -237,4 +323,38 @@ TEST(NavBake, ASceneWithNothingWalkableIsBakedSoAndNotBuiltAgain) {
     EXPECT_FALSE(run.nav().nothing_walkable());
     EXPECT_TRUE(run.logged("baked mesh of scene \"Yard\" (yard.nav) is stale; built"));
   }
+}
+
+TEST(NavBake, ThePlayersMeshesAreKeptPerCapsuleAndRebuiltByTheTilesAChangeTouches) {
+  TempDir dir;
+  const fs::path scene = dir.path / "yard.yaml";
+  std::ofstream(scene) << "scene: Yard\nobjects:\n"
+                       << "  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [40, 1, 40]}}]}\n"
+                       << "  - {name: Wall, position: [0, 1.5, 0], components: [{collider: {box: [1, 3, 20]}}]}\n"
+                       << "  - {name: Tower, position: [18, 3, 18], components: [{collider: {box: [2, 6, 2]}}]}\n";
+  SceneRun run(scene);
+  NavSettings standing = small_tiles(), crouched = small_tiles();
+  crouched.agent_height = 1.0f;
+  NavMesh* stand = run.nav().player_mesh(standing);
+  ASSERT_TRUE(stand);
+  EXPECT_EQ(stand->tiles_built(), 25);
+  NavMesh* crouch = run.nav().player_mesh(crouched);
+  ASSERT_TRUE(crouch);
+  EXPECT_NE(crouch, stand);
+  // Standing again: the same mesh, not built again.
+  EXPECT_EQ(run.nav().player_mesh(standing), stand);
+
+  // The wall taken away: the tiles along it are built again, and the mesh
+  // is what a whole build of the yard without it gives.
+  run.engine->find("Wall")->set_active(false);
+  NavMesh* opened = run.nav().player_mesh(standing);
+  ASSERT_TRUE(opened);
+  EXPECT_GT(opened->tiles_built(), 0);
+  EXPECT_LE(opened->tiles_built(), 8);
+  std::string err;
+  auto whole = NavMesh::build(collect_player_geometry(*run.engine), standing, &err);
+  ASSERT_TRUE(whole) << err;
+  EXPECT_EQ(saved(*opened, dir.path / "opened.nav"), saved(*whole, dir.path / "whole.nav"));
+  const Vec3 a{-5, 0, 3}, b{5, 0, 3};
+  EXPECT_NEAR(path_length(*opened, a, b), 10.0f, 0.5f);
 }
