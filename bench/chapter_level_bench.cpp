@@ -10,6 +10,7 @@
 // removed, and the heap allocations of the steady frames (after a warm-up).
 // "chasing" is 1 when both saw the player in the last frame; "catches"
 // counts the catches of the run (0: the chase never got that close).
+#include <filesystem>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "AllocationCounter.h"
 #include "RatioReport.h"
 #include "app/GameModules.h"
+#include "app/Project.h"
 #include "chapter/actors/HumanMa.h"
 #include "chapter/actors/HumanPa.h"
 #include "chapter/state/VariblesGlobal.h"
@@ -44,7 +46,10 @@ struct Level {
     engine::register_engine_components(registry);
     app::register_game_modules(registry);
     content = std::make_unique<engine::Content>(registry);
-    content->load_folder(NIGHTSHIFT_CONTENT_DIR);
+    // The build's bakes, as the game reads them.
+    const std::filesystem::path dir = NIGHTSHIFT_CONTENT_DIR;
+    content->set_bake_folder(engine::BakeFolder(app::bake_folder_for(dir), dir / "scenes"));
+    content->load_folder(dir);
     run = std::make_unique<engine::Engine>(registry, content.get());
     engine::install_engine_systems(*run);
     app::install_game_modules(*run, nullptr, {});

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/GameModules.h"
+#include "app/Project.h"
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -52,7 +53,10 @@ Figures one_run(const std::string& scene, const app::SettingOverrides& overrides
   app::register_game_modules(registry);
   engine::Content content(registry);
   content.use_scene_cache(true);
-  content.load_folder(NIGHTSHIFT_CONTENT_DIR);
+  // The build's bakes, as the game reads them: parsed scenes and meshes.
+  const std::filesystem::path dir = NIGHTSHIFT_CONTENT_DIR;
+  content.set_bake_folder(engine::BakeFolder(app::bake_folder_for(dir), dir / "scenes"));
+  content.load_folder(dir);
   auto run = std::make_unique<engine::Engine>(registry, &content);
   engine::install_engine_systems(*run);
   app::install_game_modules(*run, nullptr, overrides);
