@@ -173,23 +173,32 @@ int command_bake(Project& project, const BakeArgs& args) {
     if (!nav) continue;
     std::filesystem::path file = nav->bake_path();
     if (file.empty()) continue;
-    // The player's own mesh, for walks by input and the reach check.
+    // The player's own meshes, for walks by input and the reach check: his
+    // capsule standing, and crouched when his rig crouches lower.
     engine::CharacterMover* mover = nullptr;
     if (engine::find_player(engine, &mover)) {
-      std::string error;
-      engine::NavMesh* mesh = nav->player_mesh(engine::player_nav_settings(*mover), &error);
-      const std::filesystem::path player_file = nav->player_bake_path();
-      if (mesh && !nav->player_mesh_from_bake()) {
-        if (!mesh->save(player_file, nav->player_mesh_key(), &error)) {
-          std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
-          ++failures;
-        } else {
-          ++baked;
-          std::printf("bake: %s: wrote %s (%d tiles, %d polygons)\n", name.c_str(), player_file.string().c_str(),
-                      mesh->tile_count(), mesh->polygon_count());
+      const engine::NavSettings standing = engine::player_nav_settings(*mover);
+      engine::NavSettings crouched;
+      const bool crouches = engine::crouched_nav_settings(*mover, crouched) && crouched.agent_height < standing.agent_height;
+      std::error_code ec;
+      if (!crouches) std::filesystem::remove(nav->player_bake_path(true), ec);  // only ever read as stale
+      for (const bool low : {false, true}) {
+        if (low && !crouches) continue;
+        std::string error;
+        engine::NavMesh* mesh = nav->player_mesh(low ? crouched : standing, &error);
+        const std::filesystem::path player_file = nav->player_bake_path(low);
+        if (mesh && !nav->player_mesh_from_bake()) {
+          if (!mesh->save(player_file, nav->player_mesh_key(), &error)) {
+            std::fprintf(stderr, "bake: %s: %s\n", name.c_str(), error.c_str());
+            ++failures;
+          } else {
+            ++baked;
+            std::printf("bake: %s: wrote %s (%d tiles, %d polygons)\n", name.c_str(), player_file.string().c_str(),
+                        mesh->tile_count(), mesh->polygon_count());
+          }
+        } else if (mesh) {
+          ++current;
         }
-      } else if (mesh) {
-        ++current;
       }
     }
     std::error_code ec;

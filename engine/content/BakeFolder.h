@@ -1,6 +1,7 @@
 #pragma once
 // Where the build products of a scene file are kept: its navigation bakes
-// (NAME.nav, NAME.player.nav) and its parsed form (NAME.parsed).
+// (NAME.nav, NAME.player.nav, NAME.player-crouched.nav) and its parsed
+// form (NAME.parsed).
 //
 // A folder of their own, apart from the content: a build keeps them in its
 // build tree (build/bakes), an installed game in the folder made at install

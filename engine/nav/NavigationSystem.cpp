@@ -131,7 +131,17 @@ NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* 
   if (p.mesh && key == p.key) return p.mesh.get();
   std::string why;
   std::unique_ptr<NavMesh> next;
-  if (std::filesystem::path bake = player_bake_path(); !bake.empty()) next = NavMesh::load(bake, key, capsule, &why);
+  // The player's crouched capsule reads its own bake; one that crouches no
+  // lower than he stands has none, and reads the standing one.
+  CharacterMover* mover = nullptr;
+  NavSettings low;
+  const bool crouched = find_player(engine_, &mover, true) && crouched_nav_settings(*mover, low) && low == capsule;
+  if (crouched) {
+    if (std::filesystem::path bake = player_bake_path(true); !bake.empty()) next = NavMesh::load(bake, key, capsule, &why);
+  }
+  if (!next && (!crouched || why == "missing")) {
+    if (std::filesystem::path bake = player_bake_path(false); !bake.empty()) next = NavMesh::load(bake, key, capsule, &why);
+  }
   p.from_bake = next != nullptr;
   if (next) {
     next->remember_geometry(g);
@@ -147,10 +157,10 @@ NavMesh* NavigationSystem::player_mesh(const NavSettings& capsule, std::string* 
   return p.mesh.get();
 }
 
-std::filesystem::path NavigationSystem::player_bake_path() const {
+std::filesystem::path NavigationSystem::player_bake_path(bool crouched) const {
   const SceneDesc* scene = engine_.scene_desc();
   if (!scene || !engine_.content()) return {};
-  return bake_path_for(engine_.content()->bake_folder(), scene->file, ".player.nav");
+  return bake_path_for(engine_.content()->bake_folder(), scene->file, crouched ? ".player-crouched.nav" : ".player.nav");
 }
 
 void NavigationSystem::scene_loaded(Engine&) { rebuild(); }

@@ -53,7 +53,8 @@ class NavigationSystem : public System {
   std::uint64_t geometry_key() const { return geometry_key_; }
   // The bake file of the current scene (empty for a scene not read from a file).
   std::filesystem::path bake_path() const;
-  // A bake file of a scene file in a bake folder (".nav", ".player.nav");
+  // A bake file of a scene file in a bake folder (".nav", ".player.nav",
+  // ".player-crouched.nav");
   // empty for a scene not read from a file.
   static std::filesystem::path bake_path_for(const BakeFolder& bakes, const std::string& scene_file,
                                              std::string_view extension);
@@ -68,12 +69,14 @@ class NavigationSystem : public System {
   // Null, with
   // `error` set, when nothing is walkable for that capsule.
   // A scene read from a file keeps it baked beside the agents' one
-  // (scenes/NAME.player.nav), read when its key matches.
+  // (scenes/NAME.player.nav), read when its key matches; the mesh of the
+  // player's crouched capsule (his mover's crouch_height) has a bake of its
+  // own (scenes/NAME.player-crouched.nav).
   NavMesh* player_mesh(const NavSettings& capsule, std::string* error = nullptr);
   // The key and origin of the mesh player_mesh() last gave.
   std::uint64_t player_mesh_key() const { return player_[player_last_].mesh ? player_[player_last_].key : 0; }
   bool player_mesh_from_bake() const { return player_[player_last_].mesh && player_[player_last_].from_bake; }
-  std::filesystem::path player_bake_path() const;
+  std::filesystem::path player_bake_path(bool crouched = false) const;
 
   void physics_phase(Engine& engine, float dt) override;
   void scene_loaded(Engine& engine) override;

@@ -50,6 +50,13 @@ NavSettings player_nav_settings(const CharacterMover& mover) {
   return s;
 }
 
+bool crouched_nav_settings(const CharacterMover& mover, NavSettings& out) {
+  if (mover.crouch_height <= 0) return false;
+  out = player_nav_settings(mover);
+  out.agent_height = std::max(mover.crouch_height, 2 * out.agent_radius);
+  return true;
+}
+
 bool counts_open(const SceneObject& o) {
   // A door's leaf is often a child of its hinge, under the object that
   // carries the door's behaviour: two levels up are looked at.

@@ -30,6 +30,10 @@ SceneObject* find_player(Engine& engine, CharacterMover** mover = nullptr, bool 
 
 // The mesh settings for a mover's capsule.
 NavSettings player_nav_settings(const CharacterMover& mover);
+// The mesh settings for a mover's capsule crouched to its crouch_height
+// (no lower than its width); false, with `out` untouched, when the mover
+// never crouches.
+bool crouched_nav_settings(const CharacterMover& mover, NavSettings& out);
 
 // Whether colliders on this object count as open for the player's mesh.
 bool counts_open(const SceneObject& o);

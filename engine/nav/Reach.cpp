@@ -172,9 +172,7 @@ ReachReport check_reach(Engine& engine) {
   // What he cannot walk to standing may be crawled to crouched (an air
   // duct): the same check over the mesh for his crouched capsule.
   const bool all = std::all_of(report.targets.begin(), report.targets.end(), [](const ReachTarget& t) { return t.reachable; });
-  if (mover->crouch_height > 0 && !all) {
-    NavSettings crouched = standing;
-    crouched.agent_height = std::max(mover->crouch_height, 2 * crouched.agent_radius);
+  if (NavSettings crouched; !all && crouched_nav_settings(*mover, crouched)) {
     if (crouched.agent_height < standing.agent_height)
       if (NavMesh* low = nav->player_mesh(crouched, &why)) mark_reachable(*low, report.spawn, report.targets, objects, true);
   }

@@ -15,6 +15,7 @@ test -f "$prefix/share/icons/hicolor/scalable/apps/nightshift.svg"
 test -f "$prefix/share/metainfo/com.example.nightshift.metainfo.xml"
 test -f "$prefix/share/nightshift/bakes/game.nav"
 test -f "$prefix/share/nightshift/bakes/game.player.nav"
+test -f "$prefix/share/nightshift/bakes/game.player-crouched.nav"
 test -f "$prefix/share/nightshift/bakes/game.parsed"
 printf 'start: game\nstore: fresh\ndevice: {online: false}\nsteps:\n  - frames: 1\n' > "$prefix/oneframe.yaml"
 play() {

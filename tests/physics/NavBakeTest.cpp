@@ -23,6 +23,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/nav/PlayerNav.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/runtime/EngineModules.h"
 
 using namespace engine;
@@ -289,6 +290,72 @@ TEST(NavBake, SceneLoadReadsACurrentBakeAndRebuildsAStaleOne) {
     EXPECT_FALSE(run.nav().mesh_from_bake());
     EXPECT_TRUE(run.logged("(yard.nav) is stale; built"));
     EXPECT_GT(polys, 0);
+  }
+}
+
+// A player whose rig crouches, and a low roof only the crouched capsule
+// fits under.
+void write_crouching_yard(const fs::path& file, float roof_x) {
+  std::ofstream(file) << "scene: Yard\nobjects:\n"
+                      << "  - {name: Floor, position: [0, -0.5, 0], components: [{collider: {box: [20, 1, 20]}}]}\n"
+                      << "  - {name: Roof, position: [" << roof_x
+                      << ", 1.1, 0], components: [{collider: {box: [3, 0.2, 6]}}]}\n"
+                      << "  - name: Player\n    tag: Player\n    position: [-6, 0.9, -6]\n    components:\n"
+                      << "      - {collider: {capsule: [0.4, 1.8]}}\n"
+                      << "      - {mover: {height: 1.8, radius: 0.4, step_height: 0.3, crouch_height: 0.2}}\n";
+}
+
+TEST(NavBake, ThePlayersCrouchedMeshIsReadFromItsOwnBakeAndIsWhatABuildGives) {
+  TempDir dir;
+  const fs::path scene = dir.path / "yard.yaml";
+  write_crouching_yard(scene, 4);
+  NavSettings standing, crouched;
+  std::string err;
+  {
+    SceneRun run(scene);
+    CharacterMover* mover = nullptr;
+    ASSERT_TRUE(find_player(*run.engine, &mover));
+    standing = player_nav_settings(*mover);
+    ASSERT_TRUE(crouched_nav_settings(*mover, crouched));
+    EXPECT_FLOAT_EQ(crouched.agent_height, 0.8f);  // no lower than the capsule is wide
+    EXPECT_EQ(run.nav().player_bake_path(true), dir.path / "yard.player-crouched.nav");
+    // What the bake does: each capsule's mesh saved under its own name.
+    for (const bool low : {false, true}) {
+      NavMesh* mesh = run.nav().player_mesh(low ? crouched : standing, &err);
+      ASSERT_TRUE(mesh) << err;
+      EXPECT_GT(mesh->tiles_built(), 0);
+      ASSERT_TRUE(mesh->save(run.nav().player_bake_path(low), run.nav().player_mesh_key(), &err)) << err;
+    }
+  }
+  {
+    // The player crouched, as the game crouches him: his live capsule is
+    // the crouched one, read from its bake and built no more.
+    SceneRun run(scene);
+    CharacterMover* mover = nullptr;
+    ASSERT_TRUE(find_player(*run.engine, &mover));
+    mover->height = mover->crouch_height;
+    NavMesh* low = run.nav().player_mesh(player_nav_settings(*mover), &err);
+    ASSERT_TRUE(low) << err;
+    EXPECT_TRUE(run.nav().player_mesh_from_bake());
+    EXPECT_EQ(low->tiles_built(), 0);
+    auto fresh = NavMesh::build(collect_player_geometry(*run.engine), crouched, &err);
+    ASSERT_TRUE(fresh) << err;
+    EXPECT_EQ(saved(*low, dir.path / "low.bytes"), saved(*fresh, dir.path / "fresh.bytes"));
+    // Under the roof: ground for him crouched, none for him standing.
+    Vec3 at;
+    EXPECT_TRUE(low->nearest({4, 0, 0}, 0.2f, at));
+    NavMesh* high = run.nav().player_mesh(standing, &err);
+    ASSERT_TRUE(high) << err;
+    EXPECT_TRUE(run.nav().player_mesh_from_bake());
+    EXPECT_FALSE(high->nearest({4, 0, 0}, 0.2f, at));
+  }
+  write_crouching_yard(scene, -4);  // the roof moved: the crouched bake is stale
+  {
+    SceneRun run(scene);
+    NavMesh* low = run.nav().player_mesh(crouched, &err);
+    ASSERT_TRUE(low) << err;
+    EXPECT_FALSE(run.nav().player_mesh_from_bake());
+    EXPECT_GT(low->tiles_built(), 0);
   }
 }
 
