@@ -147,8 +147,11 @@ int command_classes(Project& project, bool json) {
 namespace app {
 
 namespace {
+// A placed class places its registered bases too: an object carrying a
+// derived behaviour carries the base's part of it.
 void mark_placed(const engine::ObjectDesc& o, std::set<const engine::ClassInfo*>& placed) {
-  for (const engine::ComponentDesc& c : o.components) placed.insert(c.cls);
+  for (const engine::ComponentDesc& c : o.components)
+    for (const engine::ClassInfo* cls = c.cls; cls; cls = cls->base) placed.insert(cls);
   for (const engine::ObjectDesc& ch : o.children) mark_placed(ch, placed);
 }
 }  // namespace

@@ -393,6 +393,7 @@ struct ClassInfo {
   const std::type_info* type = nullptr;
   bool is_behaviour = false;
   bool for_tests = false;      // a probe of the test fixtures, placed in no shipped scene
+  const ClassInfo* base = nullptr;  // the registered base whose fields it took over (Describe::base)
   int order = 0;               // execution order; lower runs first within a phase
   std::uint32_t hook_mask = 0; // which frame hooks the class overrides
   std::function<std::unique_ptr<Component>()> create;
@@ -663,6 +664,7 @@ Describe<T>& Describe<T>::base() {
   static_assert(std::is_base_of_v<B, T>, "not a base class");
   const ClassInfo* b = registry_.of<B>();
   if (!b) throw std::logic_error("base class registered after " + info_.name);
+  info_.base = b;
   for (auto& f : b->fields) info_.fields.push_back(f);
   for (auto& o : b->ops) info_.ops.push_back(o);
   if (b->order != 0 && info_.order == 0) info_.order = b->order;
