@@ -12,12 +12,14 @@
 #include "ChapterPlayRun.h"
 #include "chapter/state/VariblesGlobal.h"
 #include "chapter/state/VariblesGlobalText.h"
+#include "chapter/actors/FixedButton.h"
 #include "chapter/ui/IcoCamera.h"
 #include "chapter/ui/IcoDown.h"
 #include "chapter/ui/PanelSetup.h"
 #include "chapter/ui/ShowInfoBox.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIElement.h"
 #include "platform/savefile/SaveFileLibrary.h"
 
 namespace {
@@ -195,6 +197,28 @@ TEST(IcoShoot, AShotSpendsAChargeNothingWhileHiddenAndTheNoticeWhenEmpty) {
   call(app, "Canvas/IcoShoot", "Shoot");
   app.step();
   EXPECT_FALSE(app.exists("infobox"));
+}
+
+// The crouch button reports the hold while a finger is on it, and the
+// press still crouches the player.
+TEST(IcoDown, TheCrouchButtonIsPressedWhileHeldAndCrouchesOnRelease) {
+  ChapterPlayRun app(level(""));
+  app.start();
+  app.step(10);
+  engine::SceneObject& button = app.obj("Canvas/icoDownUp/IcoDown");
+  auto* hold = button.get<FixedButton>();
+  auto* ui = button.get<engine::UIElement>();
+  ASSERT_TRUE(hold && ui);
+  const engine::Vec2 at = ui->screen_rect().center();
+  app.e->input().set_pointer_position(at);
+  app.e->input().press(engine::Key::Mouse0);
+  app.step(3);
+  EXPECT_TRUE(hold->Pressed);
+  EXPECT_TRUE(VariblesGlobal::PositionUP);
+  app.e->input().release(engine::Key::Mouse0);
+  app.step();
+  EXPECT_FALSE(hold->Pressed);
+  EXPECT_FALSE(VariblesGlobal::PositionUP) << "the press crouched him";
 }
 
 TEST(IcoDown, CrouchingTwiceActsOnceAndStandingLiftsThePlayer) {
