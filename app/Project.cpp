@@ -51,6 +51,10 @@ std::filesystem::path bake_folder_for(const std::filesystem::path& content_dir) 
   return cache / "nightshift" / "bakes" / tag;
 }
 
+engine::BakeFolder bakes_of(const std::filesystem::path& content_dir) {
+  return engine::BakeFolder(bake_folder_for(content_dir), content_dir / "scenes");
+}
+
 Project::Project(const std::filesystem::path& content_dir) : content_(registry_), content_dir_(content_dir) {
   engine::register_engine_components(registry_);
   register_game_modules(registry_);
@@ -59,7 +63,7 @@ Project::Project(const std::filesystem::path& content_dir) : content_(registry_)
   // A scene's first load reads its parsed form from the bake beside it
   // when that is current (bake and validate parse every file themselves).
   content_.use_scene_cache(true);
-  content_.set_bake_folder(engine::BakeFolder(bake_folder_for(content_dir), content_dir / "scenes"));
+  content_.set_bake_folder(bakes_of(content_dir));
   content_.load_folder(content_dir);
   // The project file names the first scene; without one, the first by name.
   std::filesystem::path project_file = content_dir / "config" / "project.yaml";

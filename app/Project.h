@@ -64,5 +64,7 @@ std::filesystem::path default_content_dir();
 // time beside its content; otherwise the user's cache
 // ($XDG_CACHE_HOME/nightshift/bakes/HASH).
 std::filesystem::path bake_folder_for(const std::filesystem::path& content_dir);
+// The bakes of the content folder's scenes, as the game reads them.
+engine::BakeFolder bakes_of(const std::filesystem::path& content_dir);
 
 }  // namespace app

@@ -48,7 +48,7 @@ struct Level {
     content = std::make_unique<engine::Content>(registry);
     // The build's bakes, as the game reads them.
     const std::filesystem::path dir = NIGHTSHIFT_CONTENT_DIR;
-    content->set_bake_folder(engine::BakeFolder(app::bake_folder_for(dir), dir / "scenes"));
+    content->set_bake_folder(app::bakes_of(dir));
     content->load_folder(dir);
     run = std::make_unique<engine::Engine>(registry, content.get());
     engine::install_engine_systems(*run);

@@ -55,7 +55,7 @@ Figures one_run(const std::string& scene, const app::SettingOverrides& overrides
   content.use_scene_cache(true);
   // The build's bakes, as the game reads them: parsed scenes and meshes.
   const std::filesystem::path dir = NIGHTSHIFT_CONTENT_DIR;
-  content.set_bake_folder(engine::BakeFolder(app::bake_folder_for(dir), dir / "scenes"));
+  content.set_bake_folder(app::bakes_of(dir));
   content.load_folder(dir);
   auto run = std::make_unique<engine::Engine>(registry, &content);
   engine::install_engine_systems(*run);

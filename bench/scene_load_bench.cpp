@@ -41,7 +41,7 @@ struct Run {
     app::register_game_modules(registry);
     content.use_scene_cache(cached);
     const std::filesystem::path dir = NIGHTSHIFT_BENCH_CONTENT_DIR;
-    content.set_bake_folder(engine::BakeFolder(app::bake_folder_for(dir), dir / "scenes"));
+    content.set_bake_folder(app::bakes_of(dir));
     content.load_folder(dir);
     if (parsed) content.parse_all();
     engine = std::make_unique<engine::Engine>(registry, &content);
